@@ -1,0 +1,24 @@
+#pragma once
+
+#include "colour_source.hpp"
+#include "options.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tarvolin::convert {
+
+struct ConversionResult {
+    std::u32string post;                 // the finished post, "\r\n" line ends
+    std::vector<std::u32string> log;     // log lines of this run, in order
+    std::u32string firstRound;           // first-round buffer as the join found it
+    std::u32string lastRound;            // last-round buffer as the join found it
+    bool singleRound = false;            // the report holds no firing round
+};
+
+// One conversion run: turns a pasted report (with "\r\n" line ends) into a post.
+// Never fails; text that is not a report still comes out wrapped.
+ConversionResult convertReport(std::u32string input, const Options& options,
+                               const ColourSource& colours);
+
+} // namespace tarvolin::convert

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+namespace tarvolin::convert {
+
+// What the join keeps of a report (group "Kürzen").
+enum class Shortening { None, FirstTextLast, Summary };
+
+// How parenthesised coordinates are shown (group "Darstellung").
+enum class CoordinateDisplay { None, Keep, Mask, Empty, Label };
+
+// The marker chosen for one side in label mode (groups "Angreifer", "Verteidiger").
+enum class SideMarker { None, Smiley, Text };
+
+enum class MarkupFormat { Bbcode, Rapitforum, Messenger };
+
+// Fleet table layout (tab "Typenanzeige").
+enum class FleetLayout { None, SideBySide, OldSchool, List };
+
+// Entry of the alignment box; Unselected when no entry is chosen.
+enum class Alignment { Unselected, Left, Center, Right };
+
+struct SideLabel {
+    SideMarker marker = SideMarker::None;
+    int smiley = 0; // 1 to 15
+    std::u32string text;
+};
+
+// A snapshot of every option a conversion reads, taken when the conversion starts.
+// The defaults are the window's state after a first start without a settings file.
+struct Options {
+    Shortening shortening = Shortening::FirstTextLast;
+    std::u32string shorteningText = U"Kabooom";
+    CoordinateDisplay coordinates = CoordinateDisplay::Label;
+    SideLabel attacker{SideMarker::Smiley, 3, {}};
+    SideLabel defender{SideMarker::Smiley, 1, {}};
+    bool removeTechs = false;
+    bool removeCounts = false;
+    bool colour = false;
+    bool quote = false;
+    bool align = false;
+    Alignment alignment = Alignment::Left;
+    MarkupFormat format = MarkupFormat::Bbcode;
+    FleetLayout layout = FleetLayout::SideBySide;
+    bool link = false;
+    std::u32string linkAddress;
+
+    bool operator==(const Options&) const = default;
+};
+
+// The tag name of an alignment entry ("left", "center", "right"); empty when unselected.
+std::u32string alignmentTag(Alignment alignment);
+
+} // namespace tarvolin::convert

@@ -1,0 +1,79 @@
+// The conversion run: drops an empty first line, cuts the report into its first and last
+// round, sends both buffers through the stages in a fixed order, joins them and assembles
+// the post. Each stage finds what it needs by searching the text, so a marker that is
+// missing never stops the run.
+
+#include "conversion.hpp"
+
+#include "stages.hpp"
+
+namespace tarvolin::convert {
+namespace {
+
+bool startsWithEmptyLine(TextView text) {
+    return text.empty() || text.starts_with(U"\r\n");
+}
+
+} // namespace
+
+ConversionResult convertReport(std::u32string input, const Options& options,
+                               const ColourSource& colours) {
+    ConversionResult result;
+    auto& log = result.log;
+
+    if (startsWithEmptyLine(input)) {
+        erase(input, 1, 2);
+        log.emplace_back(U"Leerzeile am Anfang... gelöscht!");
+    }
+
+    Rounds rounds = extractRounds(input);
+    log.emplace_back(rounds.singleRound ? U"Es gibt offensichtlich nur eine Runde..."
+                                        : U"1.Runde erkannt und extrahiert...");
+    if (!rounds.singleRound) {
+        log.emplace_back(U">1 Runde: Ende erkannt + extrahiert");
+    }
+    Text& first = rounds.first;
+    Text& last = rounds.last;
+
+    first = rewriteCoordinatesFirstRound(first, options);
+    last = rewriteCoordinatesLastRound(last, options);
+    if (options.coordinates != CoordinateDisplay::Keep &&
+        options.coordinates != CoordinateDisplay::None) {
+        log.emplace_back(U"Koords entfernt");
+    }
+
+    if (options.removeTechs) {
+        first = removeTechLines(first);
+        log.emplace_back(U"Techs entfernt aus Anfang");
+        if (pos(U"Hülle:", last) > 0) {
+            last = removeTechLines(last);
+        }
+        log.emplace_back(U"Techs entfernt aus Ende");
+    } else {
+        first = breakAfterHullValues(first);
+    }
+
+    first = removeStructureRowsFirstRound(first);
+    last = removeStructureRowsLastRound(last);
+    log.emplace_back(U"Strukturdaten entfernt");
+
+    last = rewriteResultLines(last, options, colours);
+
+    first = layOutFleetTables(first, options, colours);
+    last = layOutFleetTables(last, options, colours);
+
+    first = markDestruction(first, true, rounds.singleRound, options, colours);
+    last = markDestruction(last, false, rounds.singleRound, options, colours);
+    last = rewriteMoonSentence(last, options, colours);
+
+    first = breakTypeRows(first);
+    last = breakTypeRows(last);
+
+    result.post = assemblePost(joinRounds(rounds, input, options), options);
+    result.firstRound = std::move(rounds.first);
+    result.lastRound = std::move(rounds.last);
+    result.singleRound = rounds.singleRound;
+    return result;
+}
+
+} // namespace tarvolin::convert

@@ -1,0 +1,142 @@
+// Coordinates and side labels: every parenthesised part of a report (normally a fleet's
+// coordinates) is kept and padded, masked, emptied, or, in the first round, replaced by a
+// smiley or a short text that marks the attacker and the defender.
+
+#include "stages.hpp"
+
+#include <tarvolin/build_config.hpp>
+
+#include <string>
+
+namespace tarvolin::convert {
+namespace {
+
+constexpr TextView mask = U" x:xxx:xx )";
+
+Text smileyTag(int number) {
+    Text tag = U"[img]" + Text(build::smileyBaseUrl);
+    for (const char c : std::to_string(number)) {
+        tag += static_cast<char32_t>(c);
+    }
+    return tag + U".gif[/img])";
+}
+
+// The label that follows the "(" of a side's heading; ")" alone when the side has none.
+Text sideLabel(const SideLabel& side) {
+    switch (side.marker) {
+    case SideMarker::Smiley:
+        return smileyTag(side.smiley);
+    case SideMarker::Text:
+        return side.text + U")";
+    case SideMarker::None:
+        break;
+    }
+    return U")";
+}
+
+Text labelFor(std::ptrdiff_t attacker, std::ptrdiff_t defender, std::ptrdiff_t paren,
+              const Options& options) {
+    if (options.format == MarkupFormat::Messenger) {
+        return U")";
+    }
+    if (attacker > 0 && paren > attacker) {
+        return sideLabel(options.attacker);
+    }
+    if (paren > defender) {
+        return sideLabel(options.defender);
+    }
+    return U")";
+}
+
+// Deletes through the ")" that closes the round; a ")" standing before the round's "("
+// must not make the next round find the same "(" and copy the text before it again.
+void dropThroughClosing(Rest& rest, std::size_t openingParen) {
+    rest.dropThrough(U")");
+    rest.skipPast(openingParen + 1);
+}
+
+Text keepCoordinates(TextView buffer) {
+    Rest rest(buffer);
+    Text head;
+    while (rest.holds(U"(")) {
+        head.append(rest.first(rest.pos(U"("))).append(U" ");
+        rest.dropThrough(U"(");
+        head.append(rest.first(rest.pos(U")") - 1)).append(U" ");
+        rest.dropThrough(U")");
+        head.append(U" )\r\n");
+    }
+    return head.append(rest.view());
+}
+
+Text replaceFirstRound(TextView buffer, const Options& options) {
+    Rest rest(buffer);
+    Text head;
+    while (rest.holds(U"(") && rest.holds(U")")) {
+        const auto attacker = rest.pos(U"Angreifer");
+        const auto defender = rest.pos(U"Verteidiger");
+        const auto paren = rest.pos(U"(");
+        const auto parenAt = rest.absolute(paren);
+        head.append(rest.first(paren));
+        dropThroughClosing(rest, parenAt);
+        switch (options.coordinates) {
+        case CoordinateDisplay::Mask:
+            head.append(mask).append(U"\r\n");
+            break;
+        case CoordinateDisplay::Empty:
+            head.append(U")\r\n");
+            break;
+        default:
+            head.append(labelFor(attacker, defender, paren, options));
+            break;
+        }
+    }
+    return head.append(rest.view());
+}
+
+Text replaceLastRound(TextView buffer, const Options& options) {
+    Rest rest(buffer);
+    Text head;
+    const bool labels = options.coordinates == CoordinateDisplay::Label;
+    while (rest.holds(U"(") && rest.holds(U")")) {
+        const auto paren = rest.pos(U"(");
+        const auto parenAt = rest.absolute(paren);
+        if (labels) {
+            head.append(rest.first(paren - 1)).append(U"\r\n");
+        } else {
+            head.append(rest.first(paren));
+        }
+        dropThroughClosing(rest, parenAt);
+        if (options.coordinates == CoordinateDisplay::Mask) {
+            head.append(mask).append(U"\r\n");
+        } else if (options.coordinates == CoordinateDisplay::Empty) {
+            head.append(U")\r\n");
+        }
+    }
+    return head.append(rest.view());
+}
+
+} // namespace
+
+Text rewriteCoordinatesFirstRound(TextView buffer, const Options& options) {
+    switch (options.coordinates) {
+    case CoordinateDisplay::None:
+        return Text(buffer);
+    case CoordinateDisplay::Keep:
+        return keepCoordinates(buffer);
+    default:
+        return replaceFirstRound(buffer, options);
+    }
+}
+
+Text rewriteCoordinatesLastRound(TextView buffer, const Options& options) {
+    switch (options.coordinates) {
+    case CoordinateDisplay::None:
+        return Text(buffer);
+    case CoordinateDisplay::Keep:
+        return keepCoordinates(buffer);
+    default:
+        return replaceLastRound(buffer, options);
+    }
+}
+
+} // namespace tarvolin::convert

@@ -1,0 +1,68 @@
+// Destruction and moon lines: in a coloured post a destroyed fleet's "Vernichtet" and the
+// sentence announcing a new moon stand out in bold and in their slot's colour. A fleet
+// destroyed without a single shot fired is "Sofort Vernichtet".
+
+#include "colouring.hpp"
+#include "stages.hpp"
+
+namespace tarvolin::convert {
+namespace {
+
+constexpr TextView destroyed = U"Vernichtet";
+constexpr TextView moonSentence = U"Die enormen Mengen an freiem Metall und Kristall ziehen sich "
+                                  U"an und formen einen Trabanten um den Planeten.";
+
+bool marksApply(const Options& options) {
+    return options.colour && options.format != MarkupFormat::Messenger;
+}
+
+// The word in the slot's emphasised colour; the plain word when the slot has no colour,
+// also where "Sofort Vernichtet" would have stood.
+Text destructionMark(bool immediate, const Options& options, const ColourSource& colours) {
+    const auto tags = colourTags(colours.colour(destroyed), options.format);
+    if (tags.open.empty()) {
+        return Text(destroyed);
+    }
+    const Text word = immediate ? U"Sofort " + Text(destroyed) : Text(destroyed);
+    return tags.open + U"[b]" + word + U"[/b]" + tags.close;
+}
+
+} // namespace
+
+Text markDestruction(TextView buffer, bool firstRound, bool singleRound, const Options& options,
+                     const ColourSource& colours) {
+    if (!marksApply(options)) {
+        return Text(buffer);
+    }
+    // In the last round a mark is replaced only while one still starts a line further on.
+    const TextView goOnWhile = firstRound ? destroyed : TextView(U"\r\nVernichtet");
+    const bool immediate = firstRound && singleRound;
+    Rest rest(buffer);
+    Text head;
+    do {
+        if (rest.holds(destroyed)) {
+            const auto at = rest.pos(destroyed);
+            head.append(rest.first(at - 1));
+            rest.drop(at + 9);
+            head.append(destructionMark(immediate, options, colours));
+        }
+    } while (rest.holds(goOnWhile));
+    return head.append(rest.view());
+}
+
+Text rewriteMoonSentence(TextView buffer, const Options& options, const ColourSource& colours) {
+    if (!marksApply(options)) {
+        return Text(buffer);
+    }
+    Rest rest(buffer);
+    rest.drop(rest.pos(U"Die enormen Mengen") - 1);
+    if (!rest.holds(U"Die enormen Mengen") || !rest.holds(U"Planeten.")) {
+        return Text(buffer);
+    }
+    Text head(buffer.substr(0, rest.offset()));
+    head.append(emphasise(moonSentence, U"Mond", options, colours));
+    rest.drop(rest.pos(U"Planeten.") + 8);
+    return head.append(rest.view());
+}
+
+} // namespace tarvolin::convert

@@ -1,0 +1,77 @@
+// Round extraction and shortening: a report lists every fleet again after each firing
+// round. Only the first round (header and fleets before the first shot) and the last one
+// (fleets after the last shot, then the result lines) are kept, and later joined into
+// the post with the player's shortening text, or cut to a summary of the result lines.
+
+#include "stages.hpp"
+
+namespace tarvolin::convert {
+namespace {
+
+constexpr TextView firingLine = U"Die angreifende Flotte";
+constexpr TextView separatorLine = U"=================";
+
+Text firstRoundOf(TextView report, bool& singleRound) {
+    if (const auto p = pos(firingLine, report); p > 0) {
+        return copy(report, 1, p - 3);
+    }
+    singleRound = true;
+    std::ptrdiff_t p = 0;
+    if (pos(U"Der Angreifer hat die Schlacht", report) > 0) {
+        p = pos(U"Der Angreifer hat", report);
+    } else if (pos(U"Der Verteidiger hat die Schlacht", report) > 0) {
+        p = pos(U"Der Verteidiger hat", report);
+    } else {
+        p = pos(U"Die Schlacht endet", report);
+    }
+    return copy(report, 1, p - 3);
+}
+
+Text lastRoundOf(TextView report) {
+    Rest rest(report);
+    while (rest.holds(firingLine)) {
+        rest.dropThrough(firingLine);
+    }
+    // The phrase and the next four characters (" abs" of "absorbieren") go, so that the
+    // "Angreifer" inside it is not taken for the heading of the last attacker listing.
+    rest.drop(rest.pos(U"Schilde des Angreifers") + 25);
+    rest.drop(rest.pos(U"Angreifer") - 1);
+    return Text(rest.view());
+}
+
+Text summaryOf(TextView lastRound) {
+    Text summary = copy(lastRound, pos(U"Der", lastRound), static_cast<std::ptrdiff_t>(lastRound.size()));
+    summary = copy(summary, 1, pos(U"Kristall.", summary) + 8);
+    erase(summary, pos(U"\r\n\r\n", summary), 2);
+    return summary;
+}
+
+} // namespace
+
+Rounds extractRounds(TextView report) {
+    Rounds rounds;
+    rounds.first = firstRoundOf(report, rounds.singleRound);
+    rounds.last = lastRoundOf(report);
+    return rounds;
+}
+
+Text joinRounds(const Rounds& rounds, TextView report, const Options& options) {
+    switch (options.shortening) {
+    case Shortening::FirstTextLast:
+        if (rounds.singleRound) {
+            const TextView last = rounds.last;
+            const auto q = pos(U"Der Angreifer hat", last);
+            return rounds.first +
+                   copy(last, q - 4, static_cast<std::ptrdiff_t>(last.size()) - q + 200);
+        }
+        return rounds.first + U"\r\n" + Text(separatorLine) + U"\r\n" + options.shorteningText +
+               U"\r\n" + Text(separatorLine) + U"\r\n" + U"\r\n" + rounds.last;
+    case Shortening::Summary:
+        return summaryOf(rounds.last);
+    case Shortening::None:
+        break;
+    }
+    return Text(report);
+}
+
+} // namespace tarvolin::convert

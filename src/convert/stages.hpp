@@ -1,0 +1,49 @@
+#pragma once
+
+// The stages of a conversion run, in the order the run calls them. Each takes a round
+// buffer's text and returns it rewritten; none can fail.
+
+#include "colour_source.hpp"
+#include "options.hpp"
+#include "text.hpp"
+
+namespace tarvolin::convert {
+
+// round_extraction.cpp
+struct Rounds {
+    Text first;
+    Text last;
+    bool singleRound = false;
+};
+Rounds extractRounds(TextView report);
+Text joinRounds(const Rounds& rounds, TextView report, const Options& options);
+
+// coordinates.cpp
+Text rewriteCoordinatesFirstRound(TextView buffer, const Options& options);
+Text rewriteCoordinatesLastRound(TextView buffer, const Options& options);
+
+// tech_lines.cpp
+Text removeTechLines(TextView buffer);
+Text breakAfterHullValues(TextView buffer);
+
+// structure_rows.cpp
+Text removeStructureRowsFirstRound(TextView buffer);
+Text removeStructureRowsLastRound(TextView buffer);
+
+// result_lines.cpp
+Text rewriteResultLines(TextView buffer, const Options& options, const ColourSource& colours);
+
+// fleet_tables.cpp
+Text layOutFleetTables(TextView buffer, const Options& options, const ColourSource& colours);
+Text breakTypeRows(TextView buffer);
+
+// destruction_lines.cpp
+Text markDestruction(TextView buffer, bool firstRound, bool singleRound, const Options& options,
+                     const ColourSource& colours);
+Text rewriteMoonSentence(TextView buffer, const Options& options, const ColourSource& colours);
+
+// post_assembly.cpp
+Text assemblePost(TextView joined, const Options& options);
+Text removeSurplusEmptyLines(TextView text);
+
+} // namespace tarvolin::convert

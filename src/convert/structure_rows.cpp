@@ -1,0 +1,82 @@
+// Structure rows: below the type and count rows every fleet table lists armament, shields
+// and hull per type ("Bewaff.", "Schilde", "Hülle"). A post needs none of it: each table is
+// cut after its count row, and the text resumes at the next fleet's heading.
+
+#include "stages.hpp"
+
+namespace tarvolin::convert {
+namespace {
+
+constexpr TextView armament = U"Bewaff";
+
+// Where the text resumes after a table of the last round: the next attacker or defender
+// heading, else the draw sentence, else the winner's sentence. The result lines name both
+// sides ("Der Angreifer hat ..."), so a side's name from the first result sentence on is no
+// heading.
+std::ptrdiff_t resumeLastRound(Rest& rest) {
+    std::ptrdiff_t results = 0;
+    for (const TextView sentence : {U"Der Angreifer hat", U"Der Verteidiger hat", U"Die Schlacht"}) {
+        const auto at = rest.pos(sentence);
+        if (at > 0 && (results == 0 || at < results)) {
+            results = at;
+        }
+    }
+    const auto heading = [&](TextView side) {
+        const auto at = rest.pos(side);
+        return results > 0 && at >= results ? 0 : at;
+    };
+    const auto attacker = heading(U"Angreifer");
+    const auto defender = heading(U"Verteidiger");
+    if (attacker > 0 && attacker < defender) {
+        return attacker - 1;
+    }
+    if (defender > 0) {
+        return defender - 1;
+    }
+    if (const auto draw = rest.pos(U"Die Schlacht"); draw > 0) {
+        return draw - 1;
+    }
+    return rest.pos(U"Der") - 1;
+}
+
+} // namespace
+
+Text removeStructureRowsFirstRound(TextView buffer) {
+    Rest rest(buffer);
+    Text head;
+    while (rest.holds(armament)) {
+        head.append(rest.before(armament)).append(U"\r\n");
+        rest.dropThrough(armament);
+        rest.dropThrough(U"Schilde");
+        const auto attacker = rest.pos(U"Angreifer");
+        const auto defender = rest.pos(U"Verteidiger");
+        if (attacker > 0 && attacker < defender) {
+            rest.drop(attacker - 1);
+        } else if (defender > 0) {
+            rest.drop(defender - 1);
+        } else {
+            rest.drop(static_cast<std::ptrdiff_t>(rest.view().size()));
+        }
+    }
+    return head.append(rest.view());
+}
+
+Text removeStructureRowsLastRound(TextView buffer) {
+    Rest rest(buffer);
+    Text head;
+    while (rest.holds(armament)) {
+        const auto armamentAt = rest.absolute(rest.pos(armament));
+        if (!rest.holds(U"Schilde") && resumeLastRound(rest) <= 0) {
+            break; // the round would remove nothing and find the same table again
+        }
+        head.append(rest.before(armament)).append(U"\r\n");
+        rest.dropThrough(U"Schilde");
+        rest.drop(resumeLastRound(rest));
+        // Shields standing before the table must not make the next round copy the same
+        // text in front of it a second time.
+        rest.skipPast(armamentAt + armament.size());
+    }
+    return head.append(rest.view());
+}
+
+} // namespace tarvolin::convert

@@ -1,0 +1,102 @@
+#include "common/text_codec.hpp"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace tarvolin::codec {
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
+constexpr std::array<char32_t, 32> windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+bool isUnicodeCharacter(char32_t c) {
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+} // namespace
+
+char32_t decodeWindows1252Char(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return windows1252High[byte - 0x80];
+    }
+    return byte;
+}
+
+std::optional<char> encodeWindows1252Char(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<char>(character);
+    }
+    const auto* found = std::find(windows1252High.begin(), windows1252High.end(), character);
+    if (found == windows1252High.end()) {
+        return std::nullopt;
+    }
+    return static_cast<char>(0x80 + (found - windows1252High.begin()));
+}
+
+std::u32string decodeWindows1252(std::string_view bytes) {
+    std::u32string text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        text.push_back(decodeWindows1252Char(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
+std::u32string decodeUtf8OrWindows1252(std::string_view bytes) {
+    std::u32string text;
+    text.reserve(bytes.size());
+    const char* position = bytes.data();
+    const char* const end = bytes.data() + bytes.size();
+    while (position != end) {
+        const char* invalid = utf8::find_invalid(position, end);
+        utf8::unchecked::utf8to32(position, invalid, std::back_inserter(text));
+        if (invalid == end) {
+            break;
+        }
+        text.push_back(decodeWindows1252Char(static_cast<unsigned char>(*invalid)));
+        position = invalid + 1;
+    }
+    return text;
+}
+
+std::optional<std::string> encodeWindows1252(std::u32string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char32_t character : text) {
+        const auto byte = encodeWindows1252Char(character);
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes.push_back(*byte);
+    }
+    return bytes;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char32_t character : text) {
+        utf8::unchecked::append(isUnicodeCharacter(character) ? character : replacementCharacter,
+                                std::back_inserter(bytes));
+    }
+    return bytes;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    return utf8::is_valid(bytes.begin(), bytes.end());
+}
+
+bool hasNonAscii(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+}
+
+} // namespace tarvolin::codec

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ini_file.hpp"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -20,19 +22,31 @@ inline constexpr std::u32string_view coloursSection = U"Farben";
 // The 23 colour slots in the order the slot chooser lists them and "Standard" writes them.
 extern const std::array<ColourSlot, 23> colourSlots;
 
+// The two factory colour tables: hexadecimal codes for bbcode, colour names for rapitforum.
+enum class FactoryColours { Bbcode, Rapitforum };
+
+// Writes the factory table into section "Farben", all 23 slots in their order. Throws
+// WriteError at the failing slot; slots written before it keep their new values.
+void writeFactoryColours(const IniFile& file, FactoryColours table);
+
+// The first-start seeding: when "S.Jäger" of section "Farben" reads empty (missing or
+// present and empty), writes the bbcode factory table. True when it wrote. Throws WriteError.
+bool seedFactoryColours(const IniFile& file);
+
 // A colour text that does not yield a hexadecimal number; what() is the message the user
-// reads, "'$…' ist kein gültiger Integerwert".
+// reads, "'$…' ist kein gültiger Integerwert" (UTF-8).
 class ColourConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Platform colour: 24-bit value laid out BBGGRR (red in the low byte).
 using PlatformColour = std::uint32_t;
 
-// "#" followed by RRGGBB in upper case.
+// "#" followed by RRGGBB in upper case; bits above the low 24 are ignored.
 std::u32string ColorToHtmlColor(PlatformColour colour);
-// Drops the first character, reads the next six as RRGGBB; throws ColourConversionError.
+// Drops the first character, whatever it is, and reads the next six as RRGGBB (fewer when
+// the text is shorter); throws ColourConversionError when they are not hexadecimal.
 PlatformColour HtmlColorToColor(std::u32string_view text);
 
 } // namespace tarvolin::settings

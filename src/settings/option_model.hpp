@@ -1,15 +1,20 @@
 #pragma once
 
 #include "convert/options.hpp"
-#include "ini_file.hpp"
+#include "settings/ini_file.hpp"
+
+#include <string_view>
 
 namespace tarvolin::settings {
+
+inline constexpr std::u32string_view optionsSection = U"Optionen";
+inline constexpr std::u32string_view smileySection = U"Smilie";
 
 // Every option the settings file keeps, as the window holds it in its controls.
 struct OptionModel {
     convert::Options conversion;
-    bool autoUpdate = true;     // "Automatisch nach Updates suchen"
-    bool showOptions = false;   // "Show": options panel shown (wide window)
+    bool autoUpdate = true;   // "Automatisch nach Updates suchen"
+    bool showOptions = false; // "Show": options panel shown (wide window)
 
     bool operator==(const OptionModel&) const = default;
 };
@@ -18,11 +23,16 @@ struct OptionModel {
 OptionModel factoryOptions();
 
 // Restores the options from the settings file in the order of the start-up loading,
-// starting from the window's design-time selection, with its radio-group rules.
+// starting from the window's design-time selection, with its radio-group rules: a key read
+// as checked selects its button and unselects the others of its group, a key read as
+// unchecked only unselects its own button, so the last checked key of a group wins.
 OptionModel loadOptions(const IniFile& file);
 
 // "Optionen speichern": writes the 24 option keys in their order. Throws WriteError
-// at the failing key; keys written before it stay written.
+// at the failing key; keys written before it stay written. Writes neither "Show" nor colours.
 void saveOptions(const IniFile& file, const OptionModel& options);
+
+// The options panel toggle: writes "Show" at once.
+void saveShowOptions(const IniFile& file, bool shown);
 
 } // namespace tarvolin::settings

@@ -1,0 +1,253 @@
+#include "settings/option_model.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tarvolin::settings {
+namespace {
+
+using convert::Alignment;
+using convert::CoordinateDisplay;
+using convert::FleetLayout;
+using convert::MarkupFormat;
+using convert::Shortening;
+using convert::SideLabel;
+using convert::SideMarker;
+
+constexpr int attackerDefaultSmiley = 3;
+constexpr int defenderDefaultSmiley = 1;
+constexpr int firstSmiley = 1;
+constexpr int lastSmiley = 15;
+
+// One radio button, stored as a boolean key of its own in section "Optionen".
+template <typename Choice> struct RadioKey {
+    std::u32string_view key;
+    Choice button;
+    bool checkedByDefault;
+};
+
+// Restores one radio button of a group whose selection is `selected`. Checked selects the
+// button; true when it was not selected before, so that its click behaviour runs.
+// Unchecked only unselects it, leaving the group without a selection.
+template <typename Choice>
+bool restoreRadio(const IniFile& file, const RadioKey<Choice>& radio, Choice& selected,
+                  Choice unselected) {
+    if (!file.readBool(optionsSection, radio.key, radio.checkedByDefault)) {
+        if (selected == radio.button) {
+            selected = unselected;
+        }
+        return false;
+    }
+    const bool newlySelected = selected != radio.button;
+    selected = radio.button;
+    return newlySelected;
+}
+
+// What choosing the image marker "(        / Text)" does for one side: a side without a
+// marker gets "Smilie", a number never set gets the side's default.
+void giveSideAMarker(SideLabel& side, int defaultSmiley) {
+    if (side.marker == SideMarker::None) {
+        side.marker = SideMarker::Smiley;
+    }
+    if (side.smiley == 0) {
+        side.smiley = defaultSmiley;
+    }
+}
+
+// The window as designed, before the settings file is read.
+OptionModel designTimeOptions() {
+    OptionModel model;
+    model.autoUpdate = false;
+    model.showOptions = false;
+    convert::Options& options = model.conversion;
+    options.shortening = Shortening::FirstTextLast;
+    options.shorteningText = U"Kabooom...";
+    options.coordinates = CoordinateDisplay::Mask;
+    options.attacker = SideLabel{};
+    options.defender = SideLabel{};
+    options.format = MarkupFormat::Bbcode;
+    options.layout = FleetLayout::None;
+    return model;
+}
+
+void restoreCoordinateDisplay(const IniFile& file, convert::Options& options) {
+    const std::vector<RadioKey<CoordinateDisplay>> keys = {
+        {U"Koords", CoordinateDisplay::Keep, true},
+        {U"Koordsxx", CoordinateDisplay::Mask, false},
+        {U"Koords()", CoordinateDisplay::Empty, false},
+        {U"Smilie", CoordinateDisplay::Label, true},
+    };
+    for (const auto& radio : keys) {
+        if (restoreRadio(file, radio, options.coordinates, CoordinateDisplay::None) &&
+            radio.button == CoordinateDisplay::Label) {
+            giveSideAMarker(options.attacker, attackerDefaultSmiley);
+            giveSideAMarker(options.defender, defenderDefaultSmiley);
+        }
+    }
+}
+
+int readSmiley(const IniFile& file, std::u32string_view key, int defaultSmiley) {
+    return std::clamp(file.readInteger(smileySection, key, defaultSmiley), firstSmiley, lastSmiley);
+}
+
+void restoreSides(const IniFile& file, convert::Options& options) {
+    options.attacker.smiley = readSmiley(file, U"Angreifer", attackerDefaultSmiley);
+    options.defender.smiley = readSmiley(file, U"Verteidiger", defenderDefaultSmiley);
+    options.attacker.text = file.readString(smileySection, U"Text1", U"");
+    options.defender.text = file.readString(smileySection, U"Text2", U"");
+}
+
+void restoreLayout(const IniFile& file, convert::Options& options) {
+    const std::vector<RadioKey<FleetLayout>> keys = {
+        {U"Nebeneinander", FleetLayout::SideBySide, true},
+        {U"OldSchool", FleetLayout::OldSchool, false},
+        {U"Untereinander", FleetLayout::List, false},
+    };
+    for (const auto& radio : keys) {
+        restoreRadio(file, radio, options.layout, FleetLayout::None);
+    }
+}
+
+void restoreShortening(const IniFile& file, convert::Options& options) {
+    const std::vector<RadioKey<Shortening>> keys = {
+        {U"kurz", Shortening::FirstTextLast, true},
+        {U"extremkurz", Shortening::Summary, false},
+    };
+    for (const auto& radio : keys) {
+        restoreRadio(file, radio, options.shortening, Shortening::None);
+    }
+}
+
+Alignment alignmentAt(int index) {
+    switch (index) {
+    case 0:
+        return Alignment::Left;
+    case 1:
+        return Alignment::Center;
+    case 2:
+        return Alignment::Right;
+    default:
+        return Alignment::Unselected;
+    }
+}
+
+int indexOf(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Left:
+        return 0;
+    case Alignment::Center:
+        return 1;
+    case Alignment::Right:
+        return 2;
+    case Alignment::Unselected:
+        break;
+    }
+    return -1;
+}
+
+// "rapitforum" has no key: it is selected when neither "bbcode" nor "Messenger" reads
+// as checked.
+void restoreFormat(const IniFile& file, convert::Options& options) {
+    using Selection = std::optional<MarkupFormat>;
+    const std::vector<RadioKey<Selection>> keys = {
+        {U"bbcode", MarkupFormat::Bbcode, true},
+        {U"Messenger", MarkupFormat::Messenger, false},
+    };
+    Selection selected = options.format;
+    for (const auto& radio : keys) {
+        restoreRadio(file, radio, selected, Selection{});
+    }
+    options.format = selected.value_or(MarkupFormat::Rapitforum);
+}
+
+void restoreGeneral(const IniFile& file, convert::Options& options) {
+    options.removeTechs = file.readBool(optionsSection, U"Techs", false);
+    restoreLayout(file, options);
+    options.colour = file.readBool(optionsSection, U"Format", false);
+    options.quote = file.readBool(optionsSection, U"Quote", false);
+    options.align = file.readBool(optionsSection, U"Ausrichten", false);
+    restoreShortening(file, options);
+    options.alignment = alignmentAt(file.readInteger(optionsSection, U"Ausrichtung", 0));
+    restoreFormat(file, options);
+    options.link = file.readBool(optionsSection, U"SaveKB", false);
+}
+
+struct StoredKey {
+    std::u32string_view section;
+    std::u32string_view key;
+    std::u32string value;
+};
+
+std::u32string flag(bool checked) {
+    return checked ? U"1" : U"0";
+}
+
+std::u32string number(int value) {
+    const std::string digits = std::to_string(value);
+    return std::u32string(digits.begin(), digits.end());
+}
+
+// The option keys in the order "Optionen speichern" writes them.
+std::vector<StoredKey> storedKeys(const OptionModel& model) {
+    const convert::Options& o = model.conversion;
+    const std::u32string_view opt = optionsSection;
+    const std::u32string_view smi = smileySection;
+    return {
+        {opt, U"Techs", flag(o.removeTechs)},
+        {opt, U"Schiffszahl", flag(o.removeCounts)},
+        {opt, U"Nebeneinander", flag(o.layout == FleetLayout::SideBySide)},
+        {opt, U"OldSchool", flag(o.layout == FleetLayout::OldSchool)},
+        {opt, U"Untereinander", flag(o.layout == FleetLayout::List)},
+        {opt, U"Format", flag(o.colour)},
+        {opt, U"Quote", flag(o.quote)},
+        {opt, U"Ausrichten", flag(o.align)},
+        {opt, U"kurz", flag(o.shortening == Shortening::FirstTextLast)},
+        {opt, U"extremkurz", flag(o.shortening == Shortening::Summary)},
+        {opt, U"bbcode", flag(o.format == MarkupFormat::Bbcode)},
+        {opt, U"Messenger", flag(o.format == MarkupFormat::Messenger)},
+        {opt, U"SaveKB", flag(o.link)},
+        {opt, U"Ausrichtung", number(indexOf(o.alignment))},
+        {opt, U"Text", o.shorteningText},
+        {opt, U"Koords", flag(o.coordinates == CoordinateDisplay::Keep)},
+        {opt, U"Koordsxx", flag(o.coordinates == CoordinateDisplay::Mask)},
+        {opt, U"Koords()", flag(o.coordinates == CoordinateDisplay::Empty)},
+        {opt, U"Smilie", flag(o.coordinates == CoordinateDisplay::Label)},
+        {smi, U"Angreifer", number(o.attacker.smiley)},
+        {smi, U"Verteidiger", number(o.defender.smiley)},
+        {smi, U"Text1", o.attacker.text},
+        {smi, U"Text2", o.defender.text},
+        {opt, U"autoupdate", flag(model.autoUpdate)},
+    };
+}
+
+} // namespace
+
+OptionModel factoryOptions() {
+    return OptionModel{};
+}
+
+OptionModel loadOptions(const IniFile& file) {
+    OptionModel model = designTimeOptions();
+    convert::Options& options = model.conversion;
+    restoreCoordinateDisplay(file, options);
+    restoreSides(file, options);
+    restoreGeneral(file, options);
+    model.autoUpdate = file.readBool(optionsSection, U"autoupdate", true);
+    options.removeCounts = file.readBool(optionsSection, U"Schiffszahl", false);
+    model.showOptions = file.readBool(optionsSection, U"Show", false);
+    options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
+    return model;
+}
+
+void saveOptions(const IniFile& file, const OptionModel& options) {
+    for (const StoredKey& stored : storedKeys(options)) {
+        file.writeString(stored.section, stored.key, stored.value);
+    }
+}
+
+void saveShowOptions(const IniFile& file, bool shown) {
+    file.writeBool(optionsSection, U"Show", shown);
+}
+
+} // namespace tarvolin::settings

@@ -14,7 +14,8 @@ QString withoutTimeZone(QStringView timeFormat) {
         }
         format += c;
     }
-    return format.trimmed();
+    // Some locales put the zone in parentheses.
+    return format.remove(QStringLiteral("()")).trimmed();
 }
 
 QString timeOfDayText(QTime time, const QLocale& locale) {

@@ -1,0 +1,69 @@
+#include "convert/stages.hpp"
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tarvolin::convert {
+namespace {
+
+using test::crlf;
+using test::lf;
+using test::utf8;
+
+const std::string forumFooter =
+    "[size=9]Bearbeitet mit Tarvolin V2.2 - [url]tarvolin.example.org[/url][/size]";
+
+Options everything(MarkupFormat format) {
+    Options options;
+    options.format = format;
+    options.link = true;
+    options.linkAddress = U"http://kb.example/1";
+    options.align = true;
+    options.alignment = Alignment::Center;
+    options.quote = true;
+    return options;
+}
+
+TEST(PostAssembly, ForumPostWithEveryWrapper) {
+    for (const auto format : {MarkupFormat::Bbcode, MarkupFormat::Rapitforum}) {
+        EXPECT_EQ(utf8(assemblePost(U"KB", everything(format))),
+                  "[quote][center]KB\r\n\r\nSaveKB-Link: [url]http://kb.example/1[/url]\r\n\r\n" +
+                      forumFooter + "[/center][/quote]");
+    }
+}
+
+TEST(PostAssembly, MessengerIsPlainAndUnwrapped) {
+    EXPECT_EQ(utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger))),
+              "KB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n"
+              "Bearbeitet mit Tarvolin V2.2 - tarvolin.example.org");
+}
+
+TEST(PostAssembly, FooterAlwaysAndEmptyLinkStillWritten) {
+    Options options;
+    EXPECT_EQ(utf8(assemblePost(U"", options)), "\r\n\r\n" + forumFooter);
+    options.link = true;
+    EXPECT_EQ(utf8(assemblePost(U"x", options)),
+              "x\r\n\r\nSaveKB-Link: [url][/url]\r\n\r\n" + forumFooter);
+}
+
+TEST(PostAssembly, UnselectedAlignmentWritesNoTags) {
+    Options options;
+    options.align = true;
+    options.alignment = Alignment::Unselected;
+    EXPECT_EQ(utf8(assemblePost(U"x", options)), "x\r\n\r\n" + forumFooter);
+}
+
+TEST(EmptyLines, RunsOfThreeOrMoreLineBreaksShrinkToTwo) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"a\r\n\r\n\r\n\r\nb", "a\r\n\r\nb"},
+        {"a\r\n\r\n\r\nb\r\n\r\n\r\n", "a\r\n\r\nb\r\n\r\n"},
+        {"a\r\nb\r\n\r\nc", "a\r\nb\r\n\r\nc"},
+        {"\r\r\n\r\n\r\n\n", "\r\r\n\r\n\n"},
+        {"a\n\n\n\nb", "a\n\n\n\nb"}};
+    for (const auto& [text, expected] : rows) {
+        EXPECT_EQ(utf8(removeSurplusEmptyLines(test::u32(text))), expected) << text;
+    }
+}
+
+} // namespace
+} // namespace tarvolin::convert

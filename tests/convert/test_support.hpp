@@ -1,0 +1,75 @@
+#pragma once
+
+// Helpers for the engine's tests: UTF-8 literals in, UTF-8 out, so a failing comparison
+// prints readable text, and a colour table held in memory.
+
+#include "convert/colour_source.hpp"
+#include "convert/options.hpp"
+
+#include <utf8.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace tarvolin::convert::test {
+
+inline std::u32string u32(const std::string& utf8) { return utf8::utf8to32(utf8); }
+inline std::string utf8(const std::u32string& text) { return utf8::utf32to8(text); }
+
+// Every "\n" of a UTF-8 text becomes "\r\n", as the window and the command hand text over.
+inline std::u32string crlf(const std::string& utf8Text) {
+    std::string result;
+    for (const char c : utf8Text) {
+        if (c == '\n') {
+            result += '\r';
+        }
+        result += c;
+    }
+    return u32(result);
+}
+
+// Back to "\n" line ends, for readable expectations.
+inline std::string lf(const std::u32string& text) {
+    std::string result;
+    for (const char c : utf8(text)) {
+        if (c != '\r') {
+            result += c;
+        }
+    }
+    return result;
+}
+
+inline std::string readFixture(const std::string& name) {
+    std::ifstream file(std::string(TARVOLIN_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+class MapColours final : public ColourSource {
+public:
+    MapColours() = default;
+    MapColours(std::initializer_list<std::pair<const std::string, std::string>> values)
+        : values_(values) {}
+    std::u32string colour(std::u32string_view slot) const override {
+        ++lookups;
+        const auto it = values_.find(utf8(std::u32string(slot)));
+        return it == values_.end() ? std::u32string{} : u32(it->second);
+    }
+    mutable int lookups = 0;
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+// Options with colouring on in the given format.
+inline Options coloured(MarkupFormat format) {
+    Options options;
+    options.colour = true;
+    options.format = format;
+    return options;
+}
+
+} // namespace tarvolin::convert::test

@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include "command_line.hpp"
+#include "post_output.hpp"
+#include "run_command.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <variant>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    using namespace tarvolin::cli;
+    try {
+        const ParseResult parsed =
+            parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+            return reportUsageError(*error);
+        }
+        return runCommand(std::get<Command>(parsed));
+    } catch (const std::exception& error) {
+        writeAll(stderr, std::string("tarvolin-convert: ") + error.what() + "\n");
+        return failure;
+    }
+}

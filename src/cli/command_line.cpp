@@ -1,0 +1,105 @@
+#include "command_line.hpp"
+
+#include "flag_table.hpp"
+
+#include <algorithm>
+
+namespace tarvolin::cli {
+
+namespace {
+
+bool isFlag(const std::string& argument) {
+    return argument.size() > 1 && argument[0] == '-';
+}
+
+const Flag* findFlag(std::string_view name) {
+    const std::span<const Flag> table = flagTable();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const Flag& flag) { return flag.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string invalidValue(const Flag& flag, std::string_view value) {
+    std::string message = "invalid value " + inQuotes(value) + " for " + std::string(flag.name) +
+                          "; expected " + std::string(flag.valueSyntax);
+    if (!flag.valueRule.empty()) {
+        message += ", " + std::string(flag.valueRule);
+    }
+    return message;
+}
+
+std::string missingValue(const Flag& flag) {
+    const std::string separator = flag.valueMayFollow ? " " : "=";
+    return std::string(flag.name) + " needs a value: " + std::string(flag.name) + separator +
+           std::string(flag.valueSyntax);
+}
+
+// Reads the flag at args[index]; moves index past a value taken from the next argument.
+std::optional<UsageError> readFlag(const std::vector<std::string>& args, std::size_t& index,
+                                   Command& command) {
+    const std::string_view argument = args[index];
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const Flag* flag = findFlag(name);
+    if (flag == nullptr) {
+        return UsageError{"unknown option " + inQuotes(name)};
+    }
+    if (flag->valueSyntax.empty()) {
+        if (equals != std::string_view::npos) {
+            return UsageError{std::string(name) + " takes no value"};
+        }
+        flag->apply(command, {});
+        return std::nullopt;
+    }
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+        value = argument.substr(equals + 1);
+    } else if (flag->valueMayFollow && index + 1 < args.size()) {
+        value = args[++index];
+    } else {
+        return UsageError{missingValue(*flag)};
+    }
+    if (!flag->apply(command, value)) {
+        return UsageError{invalidValue(*flag, value)};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> inputPath(const std::string& argument) {
+    if (argument == "-") {
+        return std::nullopt;
+    }
+    return std::filesystem::path(argument);
+}
+
+} // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    Command command;
+    std::vector<std::string> files;
+    bool flagsEnded = false;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+        const std::string& argument = args[index];
+        if (flagsEnded || !isFlag(argument)) {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            flagsEnded = true;
+        } else if (std::optional<UsageError> error = readFlag(args, index, command)) {
+            return *error;
+        }
+    }
+    if (files.size() > 1) {
+        return UsageError{"more than one input file: " + inQuotes(files[0]) + " and " +
+                          inQuotes(files[1])};
+    }
+    if (files.size() == 1) {
+        command.inputFile = inputPath(files.front());
+    }
+    return command;
+}
+
+} // namespace tarvolin::cli

@@ -1,0 +1,74 @@
+#include "report_input.hpp"
+
+#include "common/text_codec.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace tarvolin::cli {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string cannotRead(const std::string& source, int error) {
+    return "cannot read " + source + ": " + std::generic_category().message(error);
+}
+
+std::variant<std::string, ReadError> readAll(std::FILE* stream, const std::string& source) {
+    std::string bytes;
+    char chunk[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+        bytes.append(chunk, count);
+    }
+    if (std::ferror(stream)) {
+        return ReadError{cannotRead(source, errno)};
+    }
+    return bytes;
+}
+
+std::u32string withCrLfLineEnds(std::u32string_view text) {
+    std::u32string result;
+    result.reserve(text.size() + text.size() / 16);
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char32_t character = text[index];
+        if (character == U'\r' || character == U'\n') {
+            result += U"\r\n";
+            if (character == U'\r' && index + 1 < text.size() && text[index + 1] == U'\n') {
+                ++index;
+            }
+        } else {
+            result += character;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::variant<std::string, ReadError> readInput(const std::optional<std::filesystem::path>& file) {
+    if (!file) {
+        return readAll(stdin, "standard input");
+    }
+    const std::string source = "'" + file->string() + "'";
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file->string().c_str(), "rb"));
+    if (!stream) {
+        return ReadError{cannotRead(source, errno)};
+    }
+    return readAll(stream.get(), source);
+}
+
+std::u32string decodeReport(std::string_view bytes) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byteOrderMark)) {
+        bytes.remove_prefix(byteOrderMark.size());
+    }
+    return withCrLfLineEnds(codec::decodeUtf8OrWindows1252(bytes));
+}
+
+} // namespace tarvolin::cli

@@ -1,0 +1,72 @@
+#include "run_command.hpp"
+
+#include "convert/conversion.hpp"
+#include "help_text.hpp"
+#include "post_output.hpp"
+#include "report_input.hpp"
+#include "settings/ini_colour_source.hpp"
+#include "settings/ini_file.hpp"
+#include "settings/option_model.hpp"
+
+#include <cstdio>
+
+namespace tarvolin::cli {
+
+namespace {
+
+constexpr std::string_view programName = "tarvolin-convert: ";
+
+int reportFailure(const std::string& message) {
+    writeAll(stderr, std::string(programName) + message + "\n");
+    return failure;
+}
+
+// Reading only: the command leaves the settings file as it is, or absent.
+convert::ConversionResult convert(const Command& command, std::u32string report) {
+    const settings::IniFile settingsFile(
+        command.settingsFile.value_or(settings::defaultSettingsPath()));
+    const convert::Options options =
+        resolveOptions(settings::loadOptions(settingsFile).conversion, command.overrides);
+    const settings::IniColourSource colours(settingsFile);
+    return convert::convertReport(std::move(report), options, colours);
+}
+
+int runConversion(const Command& command) {
+    std::variant<std::string, ReadError> input = readInput(command.inputFile);
+    if (const ReadError* error = std::get_if<ReadError>(&input)) {
+        return reportFailure(error->message);
+    }
+    const convert::ConversionResult result =
+        convert(command, decodeReport(std::get<std::string>(input)));
+    if (command.log) {
+        writeAll(stderr, logBytes(result.log));
+    }
+    if (!writeAll(stdout, postBytes(result.post, command.crlf))) {
+        return reportFailure("cannot write the post to standard output");
+    }
+    return success;
+}
+
+} // namespace
+
+int runCommand(const Command& command) {
+    switch (command.action) {
+    case Action::Help:
+        writeAll(stdout, helpText(settings::defaultSettingsPath()));
+        return success;
+    case Action::Version:
+        writeAll(stdout, versionText());
+        return success;
+    case Action::Convert:
+        break;
+    }
+    return runConversion(command);
+}
+
+int reportUsageError(const UsageError& error) {
+    writeAll(stderr, std::string(programName) + error.message +
+                         "\nTry 'tarvolin-convert --help' for more information.\n");
+    return badUsage;
+}
+
+} // namespace tarvolin::cli

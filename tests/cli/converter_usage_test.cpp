@@ -1,0 +1,147 @@
+#include "converter_fixture.hpp"
+
+#include "common/text_codec.hpp"
+#include "settings/option_model.hpp"
+
+#include <tarvolin/build_config.hpp>
+
+namespace tarvolin::cli::test {
+namespace {
+
+using ConverterUsage = ConverterTest;
+
+constexpr std::string_view report = "one_round_tabs_attacker_wins_grouped.txt";
+
+TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
+    const ProcessResult result = run({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> flags = {
+        "--settings",      "--format",      "--shorten", "--text",         "--coords",
+        "--attacker",      "--defender",    "--layout",  "--remove-techs", "--keep-techs",
+        "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
+        "--no-quote",      "--align",       "--link",    "--no-link",      "--crlf",
+        "--log",           "--help",        "--version"};
+    for (const std::string& flag : flags) {
+        EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
+    }
+    const std::vector<std::u32string> captions = {U"\"bbcode\"",
+                                                  U"\"rapitforum\"",
+                                                  U"\"Messenger\"",
+                                                  U"\"Kürzen\"",
+                                                  U"\"1. Rund+Text+letzte Runde\"",
+                                                  U"\"Zusammenfassung\"",
+                                                  U"\"Text:\"",
+                                                  U"\"Darstellung\"",
+                                                  U"\"(1:1:1)\"",
+                                                  U"\"(x:x:x)\"",
+                                                  U"\"()\"",
+                                                  U"\"(        / Text)\"",
+                                                  U"\"Angreifer\"",
+                                                  U"\"Verteidiger\"",
+                                                  U"\"Smilie\"",
+                                                  U"\"Text\"",
+                                                  U"\"Typenanzeige\"",
+                                                  U"\"Nebeneinander\"",
+                                                  U"\"Old School\"",
+                                                  U"\"Untereinander\"",
+                                                  U"\"Techs entfernen\"",
+                                                  U"\"Schiffszahl entfernen\"",
+                                                  U"\"KB einfärben\"",
+                                                  U"\"KB in Quote-Tags\"",
+                                                  U"\"ausrichten:\"",
+                                                  U"\"left\"",
+                                                  U"\"center\"",
+                                                  U"\"right\"",
+                                                  U"\"SaveKB-Link:\"",
+                                                  U"\"Farben\""};
+    for (const std::u32string& caption : captions) {
+        EXPECT_NE(result.out.find(codec::encodeUtf8(caption)), std::string::npos)
+            << codec::encodeUtf8(caption);
+    }
+}
+
+TEST_F(ConverterUsage, VersionPrintsTheProgramsVersion) {
+    const ProcessResult result = run({"--version"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "tarvolin-convert " + codec::encodeUtf8(build::versionText) + "\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ConverterUsage, BadUsageExitsWithTwoNamesTheFlagAndWritesNoPost) {
+    const std::string file = writeFile("kb.txt", fixture(std::string(report))).string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
+        {{"--bogus", file}, "'--bogus'"},
+        {{"--format=html", file}, "'html'"},
+        {{"--attacker=smiley:16", file}, "'smiley:16'"},
+        {{"--crlf=1", file}, "--crlf"},
+        {{file, file}, "more than one input file"},
+        {{"--help", "--bogus"}, "'--bogus'"},
+    };
+    for (const auto& [args, named] : rows) {
+        SCOPED_TRACE(args.front());
+        const ProcessResult result = run(args);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("--help"), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(ConverterUsage, UnreadableInputExitsWithOneNamingFileAndReason) {
+    const std::string missing = (files() / "fehlt.txt").string();
+    const std::string folder = files().string();
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {missing, "No such file or directory"},
+        {folder, "Is a directory"},
+    };
+    for (const auto& [path, reason] : rows) {
+        SCOPED_TRACE(path);
+        const ProcessResult result = run({path});
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("'" + path + "'"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(ConverterUsage, ReadsAFileOrStandardInputAlike) {
+    const std::string input = fixture(std::string(report));
+    const std::string file = writeFile("kb.txt", input).string();
+    const std::string expected =
+        expectedPost(input, settings::factoryOptions().conversion, convert::NoColours());
+    const std::vector<std::pair<const char*, ProcessResult>> runs = {
+        {"file", run({file})},
+        {"file after --", run({"--", file})},
+        {"standard input", run({}, input)},
+        {"dash", run({"-"}, input)},
+    };
+    for (const auto& [name, result] : runs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(ConverterUsage, InputThatIsNoReportStillGivesAPost) {
+    std::string junk;
+    for (int byte = 0; byte < 256; ++byte) {
+        junk += static_cast<char>(byte);
+    }
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"empty", ""},
+        {"every byte", junk},
+        {"only parentheses", std::string(100000, '(')},
+    };
+    for (const auto& [name, input] : rows) {
+        SCOPED_TRACE(name);
+        const ProcessResult result = run({}, input);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_FALSE(result.out.empty());
+        EXPECT_TRUE(codec::isValidUtf8(result.out));
+    }
+}
+
+} // namespace
+} // namespace tarvolin::cli::test

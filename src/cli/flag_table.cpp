@@ -100,8 +100,8 @@ bool setSettingsFile(Command& command, std::string_view path) {
 
 const std::array flags = {
     Flag{"--settings", "PATH", "",
-         U"read options and colours from the settings file PATH (also written --settings "
-         U"PATH) instead of the window's one; it is never written",
+         U"read options and colours from the settings file PATH (also --settings PATH)\n"
+         U"instead of the window's one; it is never written",
          true, setSettingsFile},
     Flag{"--format", "bbcode|rapitforum|messenger", "",
          U"group \"Format\": \"bbcode\" / \"rapitforum\" / \"Messenger\"", false,
@@ -139,7 +139,7 @@ const std::array flags = {
          }},
     Flag{"--attacker", "smiley:N|text:TEXT|none", "N from 1 to 15",
          U"group \"Angreifer\": \"Smilie\" with number N (1 to 15) / \"Text\" with TEXT / "
-         U"neither (with \"(        / Text)\" a side without marker gets \"Smilie\")",
+         U"neither;\nwith \"(        / Text)\" a side without marker gets \"Smilie\"",
          false, [](Command& c, std::string_view v) { return setSide(c.overrides.attacker, v); }},
     Flag{"--defender", "smiley:N|text:TEXT|none", "N from 1 to 15",
          U"group \"Verteidiger\": \"Smilie\" with number N (1 to 15) / \"Text\" with TEXT / "

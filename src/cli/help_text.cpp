@@ -32,7 +32,12 @@ std::string flagLine(const Flag& flag) {
     if (!flag.valueSyntax.empty()) {
         line += "=" + std::string(flag.valueSyntax);
     }
-    return line + "\n      " + codec::encodeUtf8(flag.meaning) + "\n";
+    const std::string indent = "\n      ";
+    line += indent;
+    for (const char byte : codec::encodeUtf8(flag.meaning)) {
+        line += byte == '\n' ? indent : std::string(1, byte);
+    }
+    return line + "\n";
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "command_line.hpp"
-#include "post_output.hpp"
 #include "run_command.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <variant>
@@ -19,7 +17,6 @@ int main(int argc, char* argv[]) {
         }
         return runCommand(std::get<Command>(parsed));
     } catch (const std::exception& error) {
-        writeAll(stderr, std::string("tarvolin-convert: ") + error.what() + "\n");
-        return failure;
+        return reportFailure(error.what());
     }
 }

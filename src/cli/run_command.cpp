@@ -16,13 +16,8 @@ namespace {
 
 constexpr std::string_view programName = "tarvolin-convert: ";
 
-int reportFailure(const std::string& message) {
-    writeAll(stderr, std::string(programName) + message + "\n");
-    return failure;
-}
-
 // Reading only: the command leaves the settings file as it is, or absent.
-convert::ConversionResult convert(const Command& command, std::u32string report) {
+convert::ConversionResult convertWithSettings(const Command& command, std::u32string report) {
     const settings::IniFile settingsFile(
         command.settingsFile.value_or(settings::defaultSettingsPath()));
     const convert::Options options =
@@ -37,7 +32,7 @@ int runConversion(const Command& command) {
         return reportFailure(error->message);
     }
     const convert::ConversionResult result =
-        convert(command, decodeReport(std::get<std::string>(input)));
+        convertWithSettings(command, decodeReport(std::get<std::string>(input)));
     if (command.log) {
         writeAll(stderr, logBytes(result.log));
     }
@@ -61,6 +56,11 @@ int runCommand(const Command& command) {
         break;
     }
     return runConversion(command);
+}
+
+int reportFailure(const std::string& message) {
+    writeAll(stderr, std::string(programName) + message + "\n");
+    return failure;
 }
 
 int reportUsageError(const UsageError& error) {

@@ -7,6 +7,8 @@
 
 #include "stages.hpp"
 
+#include <utility>
+
 namespace tarvolin::convert {
 namespace {
 
@@ -35,39 +37,39 @@ ConversionResult convertReport(std::u32string input, const Options& options,
     Text& first = rounds.first;
     Text& last = rounds.last;
 
-    first = rewriteCoordinatesFirstRound(first, options);
-    last = rewriteCoordinatesLastRound(last, options);
+    first = rewriteCoordinatesFirstRound(std::move(first), options);
+    last = rewriteCoordinatesLastRound(std::move(last), options);
     if (options.coordinates != CoordinateDisplay::Keep &&
         options.coordinates != CoordinateDisplay::None) {
         log.emplace_back(U"Koords entfernt");
     }
 
     if (options.removeTechs) {
-        first = removeTechLines(first);
+        first = removeTechLines(std::move(first));
         log.emplace_back(U"Techs entfernt aus Anfang");
         if (pos(U"Hülle:", last) > 0) {
-            last = removeTechLines(last);
+            last = removeTechLines(std::move(last));
         }
         log.emplace_back(U"Techs entfernt aus Ende");
     } else {
-        first = breakAfterHullValues(first);
+        first = breakAfterHullValues(std::move(first));
     }
 
-    first = removeStructureRowsFirstRound(first);
-    last = removeStructureRowsLastRound(last);
+    first = removeStructureRowsFirstRound(std::move(first));
+    last = removeStructureRowsLastRound(std::move(last));
     log.emplace_back(U"Strukturdaten entfernt");
 
-    last = rewriteResultLines(last, options, colours);
+    last = rewriteResultLines(std::move(last), options, colours);
 
-    first = layOutFleetTables(first, options, colours);
-    last = layOutFleetTables(last, options, colours);
+    first = layOutFleetTables(std::move(first), options, colours);
+    last = layOutFleetTables(std::move(last), options, colours);
 
-    first = markDestruction(first, true, rounds.singleRound, options, colours);
-    last = markDestruction(last, false, rounds.singleRound, options, colours);
-    last = rewriteMoonSentence(last, options, colours);
+    first = markDestruction(std::move(first), true, rounds.singleRound, options, colours);
+    last = markDestruction(std::move(last), false, rounds.singleRound, options, colours);
+    last = rewriteMoonSentence(std::move(last), options, colours);
 
-    first = breakTypeRows(first);
-    last = breakTypeRows(last);
+    first = breakTypeRows(std::move(first));
+    last = breakTypeRows(std::move(last));
 
     result.post = assemblePost(joinRounds(rounds, input, options), options);
     result.firstRound = std::move(rounds.first);

@@ -58,6 +58,7 @@ void dropThroughClosing(Rest& rest, std::size_t openingParen) {
 Text keepCoordinates(TextView buffer) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(U"(")) {
         head.append(rest.first(rest.pos(U"("))).append(U" ");
         rest.dropThrough(U"(");
@@ -71,6 +72,7 @@ Text keepCoordinates(TextView buffer) {
 Text replaceFirstRound(TextView buffer, const Options& options) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(U"(") && rest.holds(U")")) {
         const auto attacker = rest.pos(U"Angreifer");
         const auto defender = rest.pos(U"Verteidiger");
@@ -96,6 +98,7 @@ Text replaceFirstRound(TextView buffer, const Options& options) {
 Text replaceLastRound(TextView buffer, const Options& options) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     const bool labels = options.coordinates == CoordinateDisplay::Label;
     while (rest.holds(U"(") && rest.holds(U")")) {
         const auto paren = rest.pos(U"(");
@@ -117,10 +120,10 @@ Text replaceLastRound(TextView buffer, const Options& options) {
 
 } // namespace
 
-Text rewriteCoordinatesFirstRound(TextView buffer, const Options& options) {
+Text rewriteCoordinatesFirstRound(Text buffer, const Options& options) {
     switch (options.coordinates) {
     case CoordinateDisplay::None:
-        return Text(buffer);
+        return buffer;
     case CoordinateDisplay::Keep:
         return keepCoordinates(buffer);
     default:
@@ -128,10 +131,10 @@ Text rewriteCoordinatesFirstRound(TextView buffer, const Options& options) {
     }
 }
 
-Text rewriteCoordinatesLastRound(TextView buffer, const Options& options) {
+Text rewriteCoordinatesLastRound(Text buffer, const Options& options) {
     switch (options.coordinates) {
     case CoordinateDisplay::None:
-        return Text(buffer);
+        return buffer;
     case CoordinateDisplay::Keep:
         return keepCoordinates(buffer);
     default:

@@ -29,16 +29,17 @@ Text destructionMark(bool immediate, const Options& options, const ColourSource&
 
 } // namespace
 
-Text markDestruction(TextView buffer, bool firstRound, bool singleRound, const Options& options,
+Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Options& options,
                      const ColourSource& colours) {
     if (!marksApply(options)) {
-        return Text(buffer);
+        return buffer;
     }
     // In the last round a mark is replaced only while one still starts a line further on.
     const TextView goOnWhile = firstRound ? destroyed : TextView(U"\r\nVernichtet");
     const bool immediate = firstRound && singleRound;
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     do {
         if (rest.holds(destroyed)) {
             const auto at = rest.pos(destroyed);
@@ -50,14 +51,14 @@ Text markDestruction(TextView buffer, bool firstRound, bool singleRound, const O
     return head.append(rest.view());
 }
 
-Text rewriteMoonSentence(TextView buffer, const Options& options, const ColourSource& colours) {
+Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource& colours) {
     if (!marksApply(options)) {
-        return Text(buffer);
+        return buffer;
     }
     Rest rest(buffer);
     rest.drop(rest.pos(U"Die enormen Mengen") - 1);
     if (!rest.holds(U"Die enormen Mengen") || !rest.holds(U"Planeten.")) {
-        return Text(buffer);
+        return buffer;
     }
     Text head(buffer.substr(0, rest.offset()));
     head.append(emphasise(moonSentence, U"Mond", options, colours));

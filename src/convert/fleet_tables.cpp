@@ -62,6 +62,7 @@ Text entryLayout(TextView buffer, const Options& options, const ColourSource& co
     const TextView separator = pos(U"\t", buffer) > 0 ? U"\t" : U" ";
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(U"Typ")) {
         head.append(rest.before(U"Typ"));
         rest.drop(rest.pos(U"Typ") + 3);
@@ -121,6 +122,7 @@ Text oldSchoolLayout(TextView buffer, const Options& options, const ColourSource
     const Text joined = replaceFirst(buffer, U"Sol. Sat", U"Sol.Sat");
     Rest rest(joined);
     Text head;
+    head.reserve(joined.size());
     while (rest.holds(U"Typ")) {
         const auto typeEnd = rest.pos(U"Typ") + 3;
         head.append(rest.first(typeEnd));
@@ -142,7 +144,7 @@ Text oldSchoolLayout(TextView buffer, const Options& options, const ColourSource
 
 } // namespace
 
-Text layOutFleetTables(TextView buffer, const Options& options, const ColourSource& colours) {
+Text layOutFleetTables(Text buffer, const Options& options, const ColourSource& colours) {
     switch (options.layout) {
     case FleetLayout::SideBySide:
     case FleetLayout::List:
@@ -152,10 +154,13 @@ Text layOutFleetTables(TextView buffer, const Options& options, const ColourSour
     case FleetLayout::None:
         break;
     }
-    return Text(buffer);
+    return buffer;
 }
 
-Text breakTypeRows(TextView buffer) {
+Text breakTypeRows(Text buffer) {
+    if (pos(U"% Typ", buffer) == 0) {
+        return buffer;
+    }
     return replaceAll(buffer, U"% Typ", U"%\r\nTyp");
 }
 

@@ -25,6 +25,8 @@ struct SideLabel {
     SideMarker marker = SideMarker::None;
     int smiley = 0; // 1 to 15
     std::u32string text;
+
+    bool operator==(const SideLabel&) const = default;
 };
 
 // A snapshot of every option a conversion reads, taken when the conversion starts.

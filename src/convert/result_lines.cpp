@@ -39,6 +39,7 @@ void moveThrough(Rest& rest, Text& head, TextView marker, std::ptrdiff_t extra) 
 Text rewriteLoot(TextView buffer) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     moveThrough(rest, head, U"Er erbeutet", 12);
     const auto cutAmount = [&](TextView marker, std::ptrdiff_t extra, TextView literal) {
         const Text amount(rest.before(marker));
@@ -54,6 +55,7 @@ Text rewriteLoot(TextView buffer) {
 Text rewriteLosses(TextView buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     moveThrough(rest, head, U" insgesamt ", 10);
     head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
     moveThrough(rest, head, U" insgesamt ", 10);
@@ -64,6 +66,7 @@ Text rewriteLosses(TextView buffer, const Options& options, const ColourSource& 
 Text rewriteDebris(TextView buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     moveThrough(rest, head, U" liegen nun ", 11);
     head.append(emphasise(points(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
     moveThrough(rest, head, U" und ", 4);
@@ -73,8 +76,8 @@ Text rewriteDebris(TextView buffer, const Options& options, const ColourSource& 
 
 } // namespace
 
-Text rewriteResultLines(TextView buffer, const Options& options, const ColourSource& colours) {
-    Text text(buffer);
+Text rewriteResultLines(Text buffer, const Options& options, const ColourSource& colours) {
+    Text text = std::move(buffer);
     if (pos(U"Er erbeutet", text) > 0) {
         text = rewriteLoot(text);
     }

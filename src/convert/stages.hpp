@@ -19,28 +19,28 @@ Rounds extractRounds(TextView report);
 Text joinRounds(const Rounds& rounds, TextView report, const Options& options);
 
 // coordinates.cpp
-Text rewriteCoordinatesFirstRound(TextView buffer, const Options& options);
-Text rewriteCoordinatesLastRound(TextView buffer, const Options& options);
+Text rewriteCoordinatesFirstRound(Text buffer, const Options& options);
+Text rewriteCoordinatesLastRound(Text buffer, const Options& options);
 
 // tech_lines.cpp
-Text removeTechLines(TextView buffer);
-Text breakAfterHullValues(TextView buffer);
+Text removeTechLines(Text buffer);
+Text breakAfterHullValues(Text buffer);
 
 // structure_rows.cpp
-Text removeStructureRowsFirstRound(TextView buffer);
-Text removeStructureRowsLastRound(TextView buffer);
+Text removeStructureRowsFirstRound(Text buffer);
+Text removeStructureRowsLastRound(Text buffer);
 
 // result_lines.cpp
-Text rewriteResultLines(TextView buffer, const Options& options, const ColourSource& colours);
+Text rewriteResultLines(Text buffer, const Options& options, const ColourSource& colours);
 
 // fleet_tables.cpp
-Text layOutFleetTables(TextView buffer, const Options& options, const ColourSource& colours);
-Text breakTypeRows(TextView buffer);
+Text layOutFleetTables(Text buffer, const Options& options, const ColourSource& colours);
+Text breakTypeRows(Text buffer);
 
 // destruction_lines.cpp
-Text markDestruction(TextView buffer, bool firstRound, bool singleRound, const Options& options,
+Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Options& options,
                      const ColourSource& colours);
-Text rewriteMoonSentence(TextView buffer, const Options& options, const ColourSource& colours);
+Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource& colours);
 
 // post_assembly.cpp
 Text assemblePost(TextView joined, const Options& options);

@@ -41,9 +41,10 @@ std::ptrdiff_t resumeLastRound(Rest& rest) {
 
 } // namespace
 
-Text removeStructureRowsFirstRound(TextView buffer) {
+Text removeStructureRowsFirstRound(Text buffer) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(armament)) {
         head.append(rest.before(armament)).append(U"\r\n");
         rest.dropThrough(armament);
@@ -61,9 +62,10 @@ Text removeStructureRowsFirstRound(TextView buffer) {
     return head.append(rest.view());
 }
 
-Text removeStructureRowsLastRound(TextView buffer) {
+Text removeStructureRowsLastRound(Text buffer) {
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(armament)) {
         const auto armamentAt = rest.absolute(rest.pos(armament));
         if (!rest.holds(U"Schilde") && resumeLastRound(rest) <= 0) {

@@ -6,10 +6,11 @@
 
 namespace tarvolin::convert {
 
-Text removeTechLines(TextView buffer) {
+Text removeTechLines(Text buffer) {
     constexpr TextView weapons = U"Waffen:";
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(weapons) && (rest.holds(U"Hülle:") || rest.holds(U"%"))) {
         const auto weaponsAt = rest.absolute(rest.pos(weapons));
         head.append(rest.before(weapons));
@@ -22,12 +23,13 @@ Text removeTechLines(TextView buffer) {
     return head.append(rest.view());
 }
 
-Text breakAfterHullValues(TextView buffer) {
+Text breakAfterHullValues(Text buffer) {
     if (pos(U"\t", buffer) > 0) {
-        return Text(buffer);
+        return buffer;
     }
     Rest rest(buffer);
     Text head;
+    head.reserve(buffer.size());
     while (rest.holds(U"Hülle:")) {
         const auto hull = rest.pos(U"Hülle:");
         head.append(rest.first(hull));

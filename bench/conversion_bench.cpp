@@ -1,0 +1,85 @@
+// Whole conversions through the same entry point the window and the command use, on the
+// large shared reports, with colouring off and on (colours read from a real settings file,
+// afresh for every coloured item), and on 200 KB and 2 MB cuts of one report to show growth.
+
+#include "common/text_codec.hpp"
+#include "convert/conversion.hpp"
+#include "settings/colour_table.hpp"
+#include "settings/ini_colour_source.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace tarvolin;
+
+std::u32string readReport(const std::string& name) {
+    std::ifstream file(std::string(TARVOLIN_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    std::string text;
+    for (const char c : bytes.str()) {
+        if (c == '\n') {
+            text += '\r';
+        }
+        text += c;
+    }
+    return codec::decodeUtf8OrWindows1252(text);
+}
+
+// The first `size` characters of a report, cut at a line end.
+std::u32string prefix(const std::u32string& text, std::size_t size) {
+    const auto end = text.rfind(U"\r\n", size);
+    return text.substr(0, end == std::u32string::npos ? size : end);
+}
+
+const settings::IniFile& colourFile() {
+    static const settings::IniFile file = [] {
+        const auto path = std::filesystem::temp_directory_path() / "tarvolin-bench.ini";
+        std::filesystem::remove(path);
+        settings::IniFile ini(path);
+        settings::writeFactoryColours(ini, settings::FactoryColours::Bbcode);
+        return ini;
+    }();
+    return file;
+}
+
+void convert(benchmark::State& state, const std::u32string& report, bool colour) {
+    convert::Options options;
+    options.colour = colour;
+    const settings::IniColourSource colours(colourFile());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(convert::convertReport(report, options, colours));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * report.size()));
+}
+
+void registerReport(const std::string& label, const std::u32string& report) {
+    for (const bool colour : {false, true}) {
+        benchmark::RegisterBenchmark(
+            (label + (colour ? "/colour" : "/plain")).c_str(),
+            [report, colour](benchmark::State& state) { convert(state, report, colour); })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    registerReport("acs16v16_tabs", readReport("large/acs_16v16_six_rounds_tabs_all_types.txt"));
+    registerReport("acs16v16_blanks", readReport("large/acs_16v16_six_rounds_blanks_all_types.txt"));
+    const auto noRound = readReport("large/repeated_no_round_report_2mb.txt");
+    registerReport("no_round_200kb", prefix(noRound, 200 * 1024));
+    registerReport("no_round_2mb", noRound);
+    const auto rounds = readReport("large/repeated_report_2mb.txt");
+    registerReport("rounds_200kb", prefix(rounds, 200 * 1024));
+    registerReport("rounds_2mb", rounds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "settings/ini_file.hpp"
+#include "temp_settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarvolin::settings {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+
+std::string writeErrorText(const std::filesystem::path& path) {
+    return "In " + path.string() + " kann nicht geschrieben werden";
+}
+
+// The message of the WriteError a write throws, or "no error".
+std::string errorOfWrite(const std::filesystem::path& path) {
+    try {
+        IniFile(path).writeString(U"Optionen", U"Text", U"neu");
+    } catch (const WriteError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// Runs `body` in a child process whose exit status is what `body` returns.
+pid_t startChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 99;
+        try {
+            status = body();
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    return child;
+}
+
+int exitStatusOf(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class IniFileFailure : public testing::Test {
+  protected:
+    TempFolder folder;
+};
+
+// The tests run as root, who may write into any folder whatever its permissions. These
+// places refuse root too: a folder path that runs through a regular file, the proc file
+// system, which lets nobody create files, and a folder standing where the file should be.
+TEST_F(IniFileFailure, PlacesThatCannotHoldTheFileGiveTheUsersMessage) {
+    writeBytes(folder.path() / "datei", "kein Ordner");
+    std::filesystem::create_directory(folder.path() / "ordner");
+    const std::vector<std::filesystem::path> paths = {
+        folder.path() / "datei" / "tarvolin.ini",
+        "/proc/tarvolin.ini",
+        folder.path() / "ordner",
+    };
+    for (const auto& path : paths) {
+        EXPECT_EQ(errorOfWrite(path), writeErrorText(path));
+    }
+    EXPECT_EQ(readBytes(folder.path() / "datei"), "kein Ordner");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ordner"));
+}
+
+// A full disk, made with a file size limit that binds root as well: the new file cannot be
+// written, so the old one must stay exactly as it was and no temporary file may remain.
+TEST_F(IniFileFailure, FullDiskLeavesTheOldFileByteIdentical) {
+    const std::string old = "[Optionen]\r\nText=alt\r\nTechs=1\r\n";
+    writeBytes(folder.settingsPath(), old);
+    const std::string expectedError = writeErrorText(folder.settingsPath());
+    const int status = exitStatusOf(startChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            IniFile(folder.settingsPath()).writeString(U"Optionen", U"Text", U"neu");
+        } catch (const WriteError& error) {
+            return error.what() == expectedError ? 0 : 2;
+        }
+        return 1;
+    }));
+    EXPECT_EQ(status, 0) << "1: no error, 2: wrong message";
+    EXPECT_EQ(readBytes(folder.settingsPath()), old);
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"tarvolin.ini", "tarvolin.ini.lock"}));
+}
+
+// Two processes that write different keys at the same time, starting from no file at all:
+// every key of both ends up in the file, in one section.
+TEST_F(IniFileFailure, ConcurrentWritersLoseNoKey) {
+    constexpr int keysPerWriter = 40;
+    const auto writeKeys = [&](char prefix) {
+        const IniFile file(folder.settingsPath());
+        for (int i = 0; i < keysPerWriter; ++i) {
+            const std::string key = prefix + std::to_string(i);
+            file.writeString(U"Farben", std::u32string(key.begin(), key.end()), U"#123456");
+        }
+        return 0;
+    };
+    const pid_t first = startChild([&] { return writeKeys('a'); });
+    const pid_t second = startChild([&] { return writeKeys('b'); });
+    ASSERT_EQ(exitStatusOf(first), 0);
+    ASSERT_EQ(exitStatusOf(second), 0);
+
+    const IniFile file(folder.settingsPath());
+    for (char prefix : {'a', 'b'}) {
+        for (int i = 0; i < keysPerWriter; ++i) {
+            const std::string key = prefix + std::to_string(i);
+            EXPECT_EQ(file.readString(U"Farben", std::u32string(key.begin(), key.end()), U""),
+                      U"#123456")
+                << key;
+        }
+    }
+    const std::string bytes = readBytes(folder.settingsPath());
+    EXPECT_EQ(bytes.find("[Farben]"), bytes.rfind("[Farben]")) << "one section only";
+}
+
+} // namespace
+} // namespace tarvolin::settings

@@ -126,13 +126,15 @@ bool replaceWith(const std::filesystem::path& path, std::string_view bytes, mode
 
 FileContent readWholeFile(const std::filesystem::path& path) {
     FileContent content;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a named pipe in the file's place cannot make the open wait.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
         content.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         return content;
     }
+    // Only a regular file ends: a device such as /dev/zero could be read forever.
     struct stat info {};
-    const bool read = ::fstat(fd.get(), &info) == 0 &&
+    const bool read = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
                       readAll(fd.get(), content.bytes, static_cast<std::size_t>(info.st_size));
     content.status = read ? ReadStatus::Read : ReadStatus::Failed;
     return content;

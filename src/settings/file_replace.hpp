@@ -15,7 +15,8 @@ struct FileContent {
     std::string bytes;
 };
 
-// Reads the whole file; Missing when it does not exist, Failed when it cannot be read.
+// Reads the whole file; Missing when it does not exist, Failed when it cannot be read or
+// is no regular file.
 FileContent readWholeFile(const std::filesystem::path& path);
 
 // Replaces the file with edit(current bytes), the current bytes being empty when the file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tarvolin::settings {
 namespace {
 
@@ -157,6 +159,16 @@ TEST_F(IniFileRead, MissingFileOrAFolderInItsPlaceGivesDefaults) {
               U"Kabooom");
     EXPECT_EQ(IniFile(folder.path()).readInteger(U"Optionen", U"Techs", 5), 5);
     EXPECT_FALSE(std::filesystem::exists(folder.settingsPath())) << "reading creates nothing";
+}
+
+TEST_F(IniFileRead, SpecialFilesGiveDefaultsWithoutHanging) {
+    const auto pipe = folder.path() / "pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& path :
+         {pipe, std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/null")}) {
+        EXPECT_EQ(IniFile(path).readInteger(U"Optionen", U"Techs", 5), 5) << path;
+    }
+    EXPECT_THROW(IniFile(pipe).writeBool(U"Optionen", U"Techs", true), WriteError);
 }
 
 TEST_F(IniFileRead, LongValueIsCutTo2047Characters) {

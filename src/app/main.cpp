@@ -1,10 +1,14 @@
+#include "main_window.hpp"
+
+#include <tarvolin/build_config.hpp>
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Tarvolin");
-    QLabel placeholder("Tarvolin");
-    placeholder.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvolin"));
+    QApplication::setApplicationVersion(QString::fromUtf8(tarvolin::build::fileVersion));
+    tarvolin::app::MainWindow window;
+    window.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,153 @@
+// The colour editor on tab "Farben": choose a slot, see its colour on white and on black,
+// pick a colour with the dialog, store it; and the factory colours.
+#include "main_window.hpp"
+#include "memo_text.hpp"
+
+#include "settings/colour_table.hpp"
+#include "settings/option_model.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarvolin::app {
+
+namespace {
+
+// What the slot list reports when no slot is chosen, as its index -1 is past its end.
+const QString noSlotChosenMessage = QStringLiteral("Listenindex überschreitet das Maximum (-1)");
+
+// Platform colours hold red in the low byte.
+QColor fromPlatformColour(settings::PlatformColour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+settings::PlatformColour toPlatformColour(const QColor& colour) {
+    return static_cast<settings::PlatformColour>(colour.red()) |
+           static_cast<settings::PlatformColour>(colour.green()) << 8 |
+           static_cast<settings::PlatformColour>(colour.blue()) << 16;
+}
+
+} // namespace
+
+void MainWindow::setPreviewColour(const QColor& colour) {
+    for (QLabel* preview : {LMDLabelFill587, LMDLabelFill589}) {
+        QPalette palette = preview->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        preview->setPalette(palette);
+    }
+}
+
+// Shows a hexadecimal colour text on both previews; a text that is not hexadecimal is
+// reported and the previews keep their colour.
+void MainWindow::showColourPreview(const QString& colourText) {
+    try {
+        setPreviewColour(fromPlatformColour(settings::HtmlColorToColor(toEngineText(colourText))));
+    } catch (const settings::ColourConversionError& error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+}
+
+// A slot was chosen: its stored value goes into the edit and onto the previews.
+void MainWindow::JvComboBox1Change() {
+    const int slot = JvComboBox1->currentIndex();
+    if (slot < 0) {
+        showError(noSlotChosenMessage);
+        return;
+    }
+    const std::u32string value =
+        settings::IniFile(settingsPath_)
+            .readString(settings::coloursSection,
+                        settings::colourSlots[static_cast<std::size_t>(slot)].name, U"");
+    LMDEdit90->setText(fromEngineText(value));
+    if (!value.empty() && !LMDRadioButton10->isChecked()) {
+        showColourPreview(LMDEdit90->text());
+    } else {
+        setPreviewColour(Qt::black);
+    }
+}
+
+// "Wählen": the colour dialog starts at the colour last confirmed in it; a confirmed colour
+// goes into the edit and onto the previews, nothing is stored.
+void MainWindow::LMDButton9Click() {
+    const std::optional<QColor> chosen = seams_.chooseColour(this, lastDialogColour_);
+    if (!chosen) {
+        return;
+    }
+    lastDialogColour_ = *chosen;
+    LMDEdit90->setText(fromEngineText(settings::ColorToHtmlColor(toPlatformColour(*chosen))));
+    showColourPreview(LMDEdit90->text());
+}
+
+// "Farbe speichern": stores the edit's text in the chosen slot as typed, with a "#" put in
+// front of a bbcode colour that lacks one. The format choice "bbcode" is stored first.
+void MainWindow::LMDButton7Click() {
+    const settings::IniFile file(settingsPath_);
+    try {
+        file.writeBool(settings::optionsSection, U"bbcode", LMDRadioButton9->isChecked());
+        QString text = LMDEdit90->text();
+        if (LMDRadioButton9->isChecked() && !text.isEmpty() && !text.contains(QLatin1Char('#'))) {
+            text.prepend(QLatin1Char('#'));
+            LMDEdit90->setText(text);
+        }
+        if (!text.isEmpty()) {
+            const int slot = JvComboBox1->currentIndex();
+            if (slot < 0) {
+                showError(noSlotChosenMessage);
+                return;
+            }
+            file.writeString(settings::coloursSection,
+                             settings::colourSlots[static_cast<std::size_t>(slot)].name,
+                             toEngineText(text));
+        }
+        if (!text.isEmpty() && !LMDRadioButton10->isChecked()) {
+            showColourPreview(text);
+        } else {
+            setPreviewColour(Qt::black);
+        }
+    } catch (const settings::WriteError& error) {
+        reportSettingsError(error);
+    }
+}
+
+// "Standard": the factory colours of the selected format; Messenger has none. The editor
+// keeps showing what it showed.
+void MainWindow::LMDButton8Click() {
+    const settings::IniFile file(settingsPath_);
+    try {
+        if (LMDRadioButton9->isChecked()) {
+            settings::writeFactoryColours(file, settings::FactoryColours::Bbcode);
+        } else if (LMDRadioButton10->isChecked()) {
+            settings::writeFactoryColours(file, settings::FactoryColours::Rapitforum);
+        }
+    } catch (const settings::WriteError& error) {
+        reportSettingsError(error);
+    }
+}
+
+void MainWindow::seedColours() {
+    settings::seedFactoryColours(settings::IniFile(settingsPath_));
+}
+
+void MainWindow::LMDRadioButton9Click() {
+    if (LMDRadioButton9->isChecked()) {
+        LMDLabelFill585->setText(QStringLiteral("Hex:"));
+    }
+    LMDButton9->setEnabled(true);
+}
+
+void MainWindow::LMDRadioButton10Click() {
+    if (LMDRadioButton10->isChecked()) {
+        LMDLabelFill585->setText(QStringLiteral("Farbcode"));
+    }
+    LMDButton9->setEnabled(false);
+}
+
+void MainWindow::LMDRadioButton12Click() {
+    LMDButton9->setEnabled(false);
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,173 @@
+#include "main_window.hpp"
+
+#include "memo_text.hpp"
+#include "report_intake.hpp"
+
+#include "convert/conversion.hpp"
+#include "settings/ini_colour_source.hpp"
+
+#include <tarvolin/build_config.hpp>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace tarvolin::app {
+
+namespace {
+
+const QString creditSuffix = QStringLiteral("Freeware für OGame-Spieler");
+
+QString composeCaption() {
+    return QStringLiteral("Tarvolin ") + fromEngineText(build::versionText) +
+           QStringLiteral("  -  ") + creditSuffix;
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::filesystem::path settingsPath, WindowSeams seams, QWidget* parent)
+    : QWidget(parent), settingsPath_(std::move(settingsPath)), seams_(std::move(seams)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont windowFont = font();
+    windowFont.setPixelSize(10);
+    setFont(windowFont);
+    buildMainControls();
+    connectHandlers();
+    FormCreate();
+    centreOnScreen();
+    Memo1->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::showError(const QString& message) {
+    seams_.reportError(this, message);
+}
+
+// Start-up: caption, options from the settings file, previews, width, colour seeding, and the
+// automatic update check once the window is on screen.
+void MainWindow::FormCreate() {
+    Capt = composeCaption();
+    setWindowTitle(Capt);
+    LMDMemo1->clear();
+    const settings::OptionModel options = settings::loadOptions(settings::IniFile(settingsPath_));
+    applyOptions(options);
+    loadStartupPreviews();
+    setClientWidth(options.showOptions ? wideWidth : narrowWidth);
+    try {
+        seedColours();
+    } catch (const settings::WriteError& error) {
+        reportSettingsError(error);
+        return;
+    }
+    if (LMDCheckBox5->isChecked()) {
+        QTimer::singleShot(0, this, &MainWindow::Testupdate);
+    }
+}
+
+void MainWindow::setClientWidth(int width) {
+    setFixedSize(width, clientHeight);
+}
+
+void MainWindow::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void MainWindow::appendLog(const QString& line) {
+    Memo4.append(line);
+}
+
+void MainWindow::setStatusCaption(const QString& suffix) {
+    setWindowTitle(Capt + suffix);
+}
+
+void MainWindow::reportSettingsError(const std::exception& error) {
+    showError(QString::fromUtf8(error.what()));
+}
+
+// "Bearbeiten & Kopieren": converts the memo's report into the post, shows the post in the
+// memo and puts it on the clipboard. Colours come from the settings file at this moment.
+void MainWindow::Button2Click() {
+    const settings::IniColourSource colours{settings::IniFile(settingsPath_)};
+    const convert::ConversionResult result =
+        convert::convertReport(memoTextForEngine(*Memo1), readConversionOptions(), colours);
+    for (const std::u32string& line : result.log) {
+        appendLog(fromEngineText(line));
+    }
+    Memo2 = fromEngineText(result.firstRound);
+    Memo3 = fromEngineText(result.lastRound);
+    const QString post = withNewlines(result.post);
+    Memo1->setPlainText(post);
+    QGuiApplication::clipboard()->setText(post);
+}
+
+// "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it
+// is a report that can be converted.
+void MainWindow::LMDButton2Click() {
+    Memo1->clear();
+    Memo1->paste();
+    appendLog(QStringLiteral("Einfügen aus Zwischenablage"));
+    switch (identifyPastedText(memoTextForEngine(*Memo1))) {
+    case PastedText::ConvertedReport:
+        setStatusCaption(QStringLiteral(" - KB schon einmal konvertiert!"));
+        break;
+    case PastedText::Report:
+        appendLog(QStringLiteral("KB identifiziert.."));
+        setStatusCaption(QStringLiteral(" - KB identifiziert"));
+        break;
+    case PastedText::NoReport:
+        Memo1->clear();
+        appendLog(QStringLiteral("KB nicht identifiziert!"));
+        setStatusCaption(QStringLiteral(" - Kein KB!"));
+        break;
+    }
+}
+
+// "Löschen": empties the memo and the round buffers; options and log stay.
+void MainWindow::LMDButton4Click() {
+    Memo1->clear();
+    Memo2.clear();
+    Memo3.clear();
+    appendLog(QStringLiteral("KB gelöscht..."));
+    setWindowTitle(Capt);
+}
+
+// "Beenden": closes without saving anything.
+void MainWindow::LMDButton5Click() {
+    close();
+}
+
+// "Optionen": shows or hides the options panel, decided on the current width, and keeps the
+// choice in "Show" at once.
+void MainWindow::LMDButton1Click() {
+    const bool show = width() < wideWidth;
+    setClientWidth(show ? wideWidth : narrowWidth);
+    try {
+        settings::saveShowOptions(settings::IniFile(settingsPath_), show);
+    } catch (const settings::WriteError& error) {
+        reportSettingsError(error);
+    }
+}
+
+// "Optionen speichern".
+void MainWindow::LMDButton6Click() {
+    try {
+        settings::saveOptions(settings::IniFile(settingsPath_), readOptions());
+    } catch (const settings::WriteError& error) {
+        reportSettingsError(error);
+    }
+}
+
+} // namespace tarvolin::app

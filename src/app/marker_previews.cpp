@@ -1,0 +1,98 @@
+// The smiley previews on tab "Koordinaten": each side's number shows its bitmap, and the
+// image marker choice shows smiley 1 small in the blank of its caption.
+#include "arrow_spin_box.hpp"
+#include "main_window.hpp"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSet>
+
+namespace tarvolin::app {
+
+namespace {
+
+constexpr int thumbnailSize = 17;
+
+QString cannotOpenMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The middle square of the picture, where the face is, shrunk to fit the caption's blank.
+QPixmap thumbnailOf(const QImage& image) {
+    const int side = std::min(image.width(), image.height());
+    const QImage square =
+        image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+    return QPixmap::fromImage(
+        square.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+QString MainWindow::smileyPath(int number) const {
+    return QDir(seams_.smileyFolder).filePath(QString::number(number) + QStringLiteral(".bmp"));
+}
+
+// Shows smiley `number` in the image; on failure returns the message for the user and
+// leaves the image's picture as it was.
+QString MainWindow::loadSmiley(QLabel& image, int number, bool thumbnail) {
+    const QString path = smileyPath(number);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return cannotOpenMessage(path, file.errorString());
+    }
+    QImageReader reader(&file);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        return cannotOpenMessage(path, reader.errorString());
+    }
+    image.setPixmap(thumbnail ? thumbnailOf(picture) : QPixmap::fromImage(picture));
+    return {};
+}
+
+// A missing picture is reported (once, though two previews may want it) and start-up goes on,
+// so every option after it still arrives in its control.
+void MainWindow::loadStartupPreviews() {
+    const QString failures[] = {loadSmiley(*LMDNImage16, 1, true),
+                                loadSmiley(*LMDNImage17, LMDSpinEdit1->value(), false),
+                                loadSmiley(*LMDNImage18, LMDSpinEdit2->value(), false)};
+    QSet<QString> reported;
+    for (const QString& failure : failures) {
+        if (!failure.isEmpty() && !reported.contains(failure)) {
+            reported.insert(failure);
+            showError(failure);
+        }
+    }
+}
+
+void MainWindow::refreshSidePreview(QLabel& image, int number) {
+    const QString failure = loadSmiley(image, number, false);
+    if (!failure.isEmpty()) {
+        showError(failure);
+    }
+}
+
+void MainWindow::LMDSpinEdit1Change() {
+    refreshSidePreview(*LMDNImage17, LMDSpinEdit1->value());
+}
+
+void MainWindow::LMDSpinEdit2Change() {
+    refreshSidePreview(*LMDNImage18, LMDSpinEdit2->value());
+}
+
+// Choosing the image markers gives each side that has no marker choice yet its smiley.
+void MainWindow::LMDRadioButton11Click() {
+    if (attackerGroup_->checkedButton() == nullptr) {
+        LMDRadioButton46->setChecked(true);
+    }
+    if (defenderGroup_->checkedButton() == nullptr) {
+        LMDRadioButton48->setChecked(true);
+    }
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,288 @@
+// The five tabs of the options panel and the controls on them.
+#include "arrow_spin_box.hpp"
+#include "main_window.hpp"
+#include "place_widget.hpp"
+
+#include "settings/colour_table.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+namespace tarvolin::app {
+
+namespace {
+
+constexpr int smileyNumberMinimum = 1;
+constexpr int smileyNumberMaximum = 15;
+constexpr int updateBlinkIntervalMs = 1000;
+
+QButtonGroup* groupOf(QWidget* owner, const QString& name,
+                      std::initializer_list<QAbstractButton*> buttons) {
+    auto* group = new QButtonGroup(owner);
+    group->setObjectName(name);
+    for (QAbstractButton* button : buttons) {
+        group->addButton(button);
+    }
+    return group;
+}
+
+QWidget* newTab(const QString& name) {
+    auto* tab = new QWidget;
+    tab->setObjectName(name);
+    return tab;
+}
+
+// A white or black panel with the word "Farbe" on it; the word takes the colour shown.
+QLabel* colourPreview(QWidget* parent, const QString& panelName, const QString& labelName,
+                      const QRect& geometry, const QColor& background, const QColor& word) {
+    auto* panel = placeWidget<QFrame>(parent, panelName, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, background);
+    panel->setPalette(palette);
+    auto* label = placeWidget<QLabel>(panel, labelName, QRect(QPoint(0, 0), geometry.size()),
+                                      QStringLiteral("Farbe"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    label->setFont(font);
+    QPalette text = label->palette();
+    text.setColor(QPalette::WindowText, word);
+    label->setPalette(text);
+    return label;
+}
+
+// A sample of a fleet layout, on white like the post it stands for.
+QLabel* layoutSample(QWidget* tab, const QString& name, const QRect& geometry,
+                     const QString& richText) {
+    auto* sample = placeWidget<QLabel>(tab, name, geometry, richText);
+    sample->setTextFormat(Qt::RichText);
+    sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sample->setAutoFillBackground(true);
+    sample->setMargin(3);
+    QPalette palette = sample->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sample->setPalette(palette);
+    return sample;
+}
+
+// The left edge of the blank inside "(        / Text)", relative to the radio button.
+int captionGapLeft(const QRadioButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    return contents.left() + button.fontMetrics().horizontalAdvance(QLatin1Char('('));
+}
+
+int captionGapWidth(const QRadioButton& button) {
+    return button.fontMetrics().horizontalAdvance(button.text().section(QLatin1Char('/'), 0, 0)) -
+           button.fontMetrics().horizontalAdvance(QLatin1Char('('));
+}
+
+} // namespace
+
+QWidget* MainWindow::buildGeneralTab() {
+    QWidget* tab = newTab(QStringLiteral("TabSheet1"));
+    auto* general = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox1"), {6, 4, 170, 134},
+                                           QStringLiteral("Allgemein"));
+    LMDCheckBox2 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox2"),
+                                          {10, 22, 155, 17}, QStringLiteral("Techs entfernen"));
+    LMDCheckBox1 =
+        placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox1"), {10, 44, 155, 17},
+                               QStringLiteral("Schiffszahl entfernen"));
+    LMDCheckBox6 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox6"),
+                                          {10, 66, 155, 17}, QStringLiteral("KB einfärben"));
+    LMDCheckBox7 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox7"),
+                                          {10, 88, 155, 17}, QStringLiteral("KB in Quote-Tags"));
+    LMDCheckBox3 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox3"),
+                                          {10, 110, 82, 17}, QStringLiteral("ausrichten:"));
+    JvComboBox2 = placeWidget<QComboBox>(general, QStringLiteral("JvComboBox2"), {94, 107, 68, 22});
+    JvComboBox2->addItems(
+        {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")});
+
+    auto* format = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox2"), {182, 4, 143, 134},
+                                          QStringLiteral("Format"));
+    LMDRadioButton9 = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton9"),
+                                                {10, 22, 125, 17}, QStringLiteral("bbcode"));
+    LMDRadioButton10 = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton10"),
+                                                 {10, 44, 125, 17}, QStringLiteral("rapitforum"));
+    LMDRadioButton12 = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton12"),
+                                                 {10, 66, 125, 17}, QStringLiteral("Messenger"));
+    formatGroup_ = groupOf(this, QStringLiteral("FormatGroup"),
+                           {LMDRadioButton9, LMDRadioButton10, LMDRadioButton12});
+    LMDRadioButton9->setChecked(true);
+
+    auto* shortening = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox3"),
+                                              {6, 144, 319, 88}, QStringLiteral("Kürzen"));
+    placeWidget<QLabel>(shortening, QStringLiteral("LMDLabel1"), {10, 23, 32, 17},
+                        QStringLiteral("Text:"));
+    LMDEdit1 = placeWidget<QLineEdit>(shortening, QStringLiteral("LMDEdit1"), {44, 20, 265, 21});
+    LMDEdit1->setText(QStringLiteral("Kabooom..."));
+    LMDRadioButton1 =
+        placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton1"), {10, 46, 295, 17},
+                                  QStringLiteral("1. Rund+Text+letzte Runde"));
+    LMDRadioButton2 =
+        placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton2"), {10, 66, 295, 17},
+                                  QStringLiteral("Zusammenfassung"));
+    shorteningGroup_ =
+        groupOf(this, QStringLiteral("ShorteningGroup"), {LMDRadioButton1, LMDRadioButton2});
+    LMDRadioButton1->setChecked(true);
+    return tab;
+}
+
+QWidget* MainWindow::buildColourTab() {
+    QWidget* tab = newTab(QStringLiteral("TabSheet2"));
+    auto* colours = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox4"), {6, 4, 319, 164},
+                                           QStringLiteral("Farben"));
+    placeWidget<QLabel>(colours, QStringLiteral("LMDLabelFill583"), {12, 25, 62, 17},
+                        QStringLiteral("Objekt:"));
+    JvComboBox1 = placeWidget<QComboBox>(colours, QStringLiteral("JvComboBox1"), {80, 22, 226, 22});
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        JvComboBox1->addItem(QString::fromStdU32String(std::u32string(slot.name)));
+    }
+    JvComboBox1->setPlaceholderText(QStringLiteral("Bitte auswählen"));
+    JvComboBox1->setCurrentIndex(-1);
+    JvComboBox1->setMaxVisibleItems(static_cast<int>(settings::colourSlots.size()));
+
+    LMDLabelFill585 = placeWidget<QLabel>(colours, QStringLiteral("LMDLabelFill585"),
+                                          {12, 55, 62, 17}, QStringLiteral("Hex:"));
+    LMDEdit90 = placeWidget<QLineEdit>(colours, QStringLiteral("LMDEdit90"), {80, 52, 140, 22});
+    LMDButton9 = placeWidget<QPushButton>(colours, QStringLiteral("LMDButton9"), {228, 51, 78, 24},
+                                          QStringLiteral("Wählen"));
+    LMDLabelFill587 =
+        colourPreview(colours, QStringLiteral("Panel36"), QStringLiteral("LMDLabelFill587"),
+                      {80, 84, 110, 30}, Qt::white, Qt::black);
+    LMDLabelFill589 =
+        colourPreview(colours, QStringLiteral("Panel37"), QStringLiteral("LMDLabelFill589"),
+                      {196, 84, 110, 30}, Qt::black, Qt::white);
+    LMDButton7 = placeWidget<QPushButton>(colours, QStringLiteral("LMDButton7"), {80, 126, 140, 25},
+                                          QStringLiteral("Farbe speichern"));
+    LMDButton8 = placeWidget<QPushButton>(colours, QStringLiteral("LMDButton8"), {228, 126, 78, 25},
+                                          QStringLiteral("Standard"));
+    return tab;
+}
+
+QWidget* MainWindow::buildCoordinatesTab() {
+    QWidget* tab = newTab(QStringLiteral("TabSheet3"));
+    auto* display = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox5"), {6, 4, 319, 70},
+                                           QStringLiteral("Darstellung"));
+    LMDRadioButton3 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton3"),
+                                                {10, 22, 85, 17}, QStringLiteral("(1:1:1)"));
+    LMDRadioButton4 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton4"),
+                                                {100, 22, 85, 17}, QStringLiteral("(x:x:x)"));
+    LMDRadioButton5 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton5"),
+                                                {190, 22, 85, 17}, QStringLiteral("()"));
+    LMDRadioButton11 =
+        placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton11"), {10, 44, 120, 19},
+                                  QStringLiteral("(        / Text)"));
+    const QString tooltip =
+        QStringLiteral("Einige Foren unterstützen nur eine begrenzte Anzahl von Bildern pro Post!");
+    LMDRadioButton11->setToolTip(tooltip);
+    const int imageLeft = LMDRadioButton11->x() + captionGapLeft(*LMDRadioButton11) +
+                          (captionGapWidth(*LMDRadioButton11) - 17) / 2;
+    LMDNImage16 = placeWidget<QLabel>(display, QStringLiteral("LMDNImage16"),
+                                      {imageLeft, LMDRadioButton11->y() + 1, 17, 17});
+    LMDNImage16->setToolTip(tooltip);
+    // Clicks on the picture reach the radio button beneath it, as if on its caption.
+    LMDNImage16->setAttribute(Qt::WA_TransparentForMouseEvents);
+    coordinateGroup_ =
+        groupOf(this, QStringLiteral("CoordinateGroup"),
+                {LMDRadioButton3, LMDRadioButton4, LMDRadioButton5, LMDRadioButton11});
+    LMDRadioButton4->setChecked(true);
+    buildAttackerGroup(tab);
+    buildDefenderGroup(tab);
+    return tab;
+}
+
+void MainWindow::buildAttackerGroup(QWidget* tab) {
+    auto* side = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox6"), {6, 80, 155, 152},
+                                        QStringLiteral("Angreifer"));
+    LMDRadioButton46 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton46"),
+                                                 {10, 24, 62, 17}, QStringLiteral("Smilie"));
+    LMDSpinEdit1 =
+        placeWidget<ArrowSpinBox>(side, QStringLiteral("LMDSpinEdit1"), {80, 21, 50, 22});
+    LMDNImage17 = placeWidget<QLabel>(side, QStringLiteral("LMDNImage17"), {45, 50, 65, 41});
+    LMDRadioButton47 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton47"),
+                                                 {10, 98, 62, 17}, QStringLiteral("Text"));
+    LMDEdit2 = placeWidget<QLineEdit>(side, QStringLiteral("LMDEdit2"), {10, 120, 135, 22});
+    attackerGroup_ =
+        groupOf(this, QStringLiteral("AttackerGroup"), {LMDRadioButton46, LMDRadioButton47});
+    LMDSpinEdit1->setRange(smileyNumberMinimum, smileyNumberMaximum);
+    LMDNImage17->setAlignment(Qt::AlignCenter);
+}
+
+void MainWindow::buildDefenderGroup(QWidget* tab) {
+    auto* side = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox7"), {170, 80, 155, 152},
+                                        QStringLiteral("Verteidiger"));
+    LMDRadioButton48 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton48"),
+                                                 {10, 24, 62, 17}, QStringLiteral("Smilie"));
+    LMDSpinEdit2 =
+        placeWidget<ArrowSpinBox>(side, QStringLiteral("LMDSpinEdit2"), {80, 21, 50, 22});
+    LMDNImage18 = placeWidget<QLabel>(side, QStringLiteral("LMDNImage18"), {45, 50, 65, 41});
+    LMDRadioButton49 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton49"),
+                                                 {10, 98, 62, 17}, QStringLiteral("Text"));
+    LMDEdit3 = placeWidget<QLineEdit>(side, QStringLiteral("LMDEdit3"), {10, 120, 135, 22});
+    defenderGroup_ =
+        groupOf(this, QStringLiteral("DefenderGroup"), {LMDRadioButton48, LMDRadioButton49});
+    LMDSpinEdit2->setRange(smileyNumberMinimum, smileyNumberMaximum);
+    LMDNImage18->setAlignment(Qt::AlignCenter);
+}
+
+QWidget* MainWindow::buildFleetLayoutTab() {
+    QWidget* tab = newTab(QStringLiteral("TabSheet4"));
+    LMDRadioButton7 = placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton7"),
+                                                {12, 10, 200, 17}, QStringLiteral("Nebeneinander"));
+    layoutSample(tab, QStringLiteral("SampleNebeneinander"), {32, 30, 280, 24},
+                 QStringLiteral("1 Jäger, 4 Schlachts., 3 Kreuzer"));
+    LMDRadioButton6 = placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton6"),
+                                                {12, 64, 200, 17}, QStringLiteral("Old School"));
+    layoutSample(tab, QStringLiteral("SampleOldSchool"), {32, 84, 280, 40},
+                 QStringLiteral("<table cellspacing=0 cellpadding=0>"
+                                "<tr><td>Jäger&nbsp;</td><td>Schlachts.&nbsp;</td>"
+                                "<td>Kreuzer</td></tr>"
+                                "<tr><td align=center>1</td><td align=center>4</td>"
+                                "<td align=center>3</td></tr></table>"));
+    LMDRadioButton8 =
+        placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton8"), {12, 134, 200, 17},
+                                  QStringLiteral("Untereinander"));
+    layoutSample(tab, QStringLiteral("SampleUntereinander"), {32, 154, 280, 52},
+                 QStringLiteral("1 Jäger,<br>4 Schlachts.,<br>3 Kreuzer"));
+    fleetLayoutGroup_ = groupOf(this, QStringLiteral("FleetLayoutGroup"),
+                                {LMDRadioButton7, LMDRadioButton6, LMDRadioButton8});
+    return tab;
+}
+
+QWidget* MainWindow::buildUpdatesTab() {
+    QWidget* tab = newTab(QStringLiteral("TabSheet5"));
+    LMDCheckBox5 = placeWidget<QCheckBox>(tab, QStringLiteral("LMDCheckBox5"), {12, 12, 305, 17},
+                                          QStringLiteral("Automatisch nach Updates suchen"));
+    LMDButton12 = placeWidget<QPushButton>(tab, QStringLiteral("LMDButton12"), {12, 36, 180, 25},
+                                           QStringLiteral("Jetzt nach Updates suchen"));
+    placeWidget<QLabel>(tab, QStringLiteral("LMDLabel2"), {12, 70, 150, 17},
+                        QStringLiteral("Suchergebnis:"));
+    LMDMemo1 = placeWidget<QPlainTextEdit>(tab, QStringLiteral("LMDMemo1"), {12, 88, 309, 110});
+    LMDMemo1->setReadOnly(true);
+    LMDButton13 = placeWidget<QPushButton>(tab, QStringLiteral("LMDButton13"), {12, 204, 160, 25},
+                                           QStringLiteral("Downloadseite öffnen"));
+    LMDButton13->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(updateBlinkIntervalMs);
+    return tab;
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,57 @@
+// Which handler answers which control, and the small handlers of the links.
+#include "about_box.hpp"
+#include "arrow_spin_box.hpp"
+#include "main_window.hpp"
+#include "side_banner.hpp"
+
+#include <tarvolin/build_config.hpp>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarvolin::app {
+
+void MainWindow::connectHandlers() {
+    connect(LMDButton3, &QPushButton::clicked, this, &MainWindow::Button2Click);
+    connect(LMDButton1, &QPushButton::clicked, this, &MainWindow::LMDButton1Click);
+    connect(LMDButton2, &QPushButton::clicked, this, &MainWindow::LMDButton2Click);
+    connect(LMDButton4, &QPushButton::clicked, this, &MainWindow::LMDButton4Click);
+    connect(LMDButton5, &QPushButton::clicked, this, &MainWindow::LMDButton5Click);
+    connect(LMDButton6, &QPushButton::clicked, this, &MainWindow::LMDButton6Click);
+    connect(LMDButton10, &QPushButton::clicked, this, &MainWindow::LMDButton10Click);
+    connect(LMDButton11, &QPushButton::clicked, this, &MainWindow::LMDButton11Click);
+    connect(LMDFill1, &SideBanner::clicked, this, &MainWindow::LMDFill1Click);
+    connectOptionHandlers();
+    connectUpdateCheck();
+}
+
+void MainWindow::connectOptionHandlers() {
+    connect(LMDButton7, &QPushButton::clicked, this, &MainWindow::LMDButton7Click);
+    connect(LMDButton8, &QPushButton::clicked, this, &MainWindow::LMDButton8Click);
+    connect(LMDButton9, &QPushButton::clicked, this, &MainWindow::LMDButton9Click);
+    connect(JvComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::JvComboBox1Change);
+    connect(LMDRadioButton9, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton9Click);
+    connect(LMDRadioButton10, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton10Click);
+    connect(LMDRadioButton11, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton11Click);
+    connect(LMDRadioButton12, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton12Click);
+    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, &MainWindow::LMDSpinEdit1Change);
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, &MainWindow::LMDSpinEdit2Change);
+}
+
+// "Über Tarvolin" and the side banner both show the about box.
+void MainWindow::LMDButton10Click() {
+    AboutBox about(this);
+    about.exec();
+}
+
+void MainWindow::LMDFill1Click() {
+    LMDButton10Click();
+}
+
+// "Hilfe" opens the help thread in the browser.
+void MainWindow::LMDButton11Click() {
+    seams_.openUrl(QUrl(QString::fromUtf8(build::helpUrl)));
+}
+
+} // namespace tarvolin::app

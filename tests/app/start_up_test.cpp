@@ -1,0 +1,227 @@
+#include "window_fixture.hpp"
+
+#include "common/text_codec.hpp"
+#include "settings/colour_table.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <fstream>
+
+namespace tarvolin::app::test {
+namespace {
+
+// The file after a first start: the bbcode factory colours and nothing else.
+std::string bbcodeColoursFile() {
+    std::string bytes = "[Farben]\r\n";
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        bytes += *codec::encodeWindows1252(slot.name) + "=" +
+                 *codec::encodeWindows1252(slot.bbcodeDefault) + "\r\n";
+    }
+    return bytes;
+}
+
+QString cannotOpen(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, file.errorString());
+}
+
+using StartUp = WindowTest;
+
+TEST_F(StartUp, FirstStartWithoutAFileShowsTheFactoryWindow) {
+    MainWindow& shown = openWindow();
+
+    EXPECT_EQ(shown.size(), QSize(MainWindow::narrowWidth, MainWindow::clientHeight));
+    EXPECT_EQ(shown.windowTitle(), shown.baseCaption());
+    EXPECT_TRUE(shown.windowTitle().startsWith(QStringLiteral("Tarvolin V2.2  -  ")));
+    EXPECT_GT(shown.windowTitle().size(), QStringLiteral("Tarvolin V2.2  -  ").size());
+    for (const char* unchecked : {"LMDCheckBox2", "LMDCheckBox1", "LMDCheckBox6", "LMDCheckBox7",
+                                  "LMDCheckBox3", "LMDCheckBox12"}) {
+        EXPECT_FALSE(control<QAbstractButton>(unchecked)->isChecked()) << unchecked;
+    }
+    for (const char* checked :
+         {"LMDRadioButton7", "LMDRadioButton1", "LMDRadioButton9", "LMDRadioButton11",
+          "LMDRadioButton46", "LMDRadioButton48", "LMDCheckBox5"}) {
+        EXPECT_TRUE(control<QAbstractButton>(checked)->isChecked()) << checked;
+    }
+    EXPECT_EQ(control<QComboBox>("JvComboBox2")->currentText(), "left");
+    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Kabooom");
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 3);
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit2")->value(), 1);
+    EXPECT_EQ(control<QLineEdit>("LMDEdit2")->text(), "");
+    EXPECT_EQ(control<QLineEdit>("LMDEdit3")->text(), "");
+    EXPECT_EQ(control<QLineEdit>("LMDEdit4")->text(), "");
+    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), "Hex:");
+    EXPECT_TRUE(control<QPushButton>("LMDButton9")->isEnabled());
+    EXPECT_EQ(control<QComboBox>("JvComboBox1")->currentIndex(), -1);
+    EXPECT_FALSE(control<QPushButton>("LMDButton13")->isVisible());
+    EXPECT_EQ(shown.focusWidget(), control<QWidget>("Memo1"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(settingsBytes(), bbcodeColoursFile());
+    EXPECT_TRUE(keysOfSection(settingsBytes(), "Optionen").isEmpty());
+}
+
+struct RestoreRow {
+    std::string name;
+    std::string settings;
+    std::vector<const char*> selected;
+    std::vector<const char*> unselected;
+    QString colourLabel = QStringLiteral("Hex:");
+    bool chooseEnabled = true;
+};
+
+class RestoreRadioGroups : public WindowTest, public testing::WithParamInterface<RestoreRow> {};
+
+TEST_P(RestoreRadioGroups, LastCheckedKeyOfAGroupWins) {
+    writeSettings("[Optionen]\r\n" + GetParam().settings);
+    openWindow();
+    for (const char* name : GetParam().selected) {
+        EXPECT_TRUE(control<QRadioButton>(name)->isChecked()) << name;
+    }
+    for (const char* name : GetParam().unselected) {
+        EXPECT_FALSE(control<QRadioButton>(name)->isChecked()) << name;
+    }
+    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), GetParam().colourLabel);
+    EXPECT_EQ(control<QPushButton>("LMDButton9")->isEnabled(), GetParam().chooseEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RestoreRadioGroups,
+    testing::Values(RestoreRow{"BbcodeAndMessengerBothZeroGiveRapitforum",
+                               "bbcode=0\r\nMessenger=0\r\n",
+                               {"LMDRadioButton10"},
+                               {"LMDRadioButton9", "LMDRadioButton12"},
+                               QStringLiteral("Farbcode:"),
+                               false},
+                    RestoreRow{"BbcodeAndMessengerBothOneGiveMessenger",
+                               "bbcode=1\r\nMessenger=1\r\n",
+                               {"LMDRadioButton12"},
+                               {"LMDRadioButton9", "LMDRadioButton10"},
+                               QStringLiteral("Hex:"),
+                               false},
+                    RestoreRow{"KoordsAndSmilieBothOneGiveTheImageMarkers",
+                               "Koords=1\r\nSmilie=1\r\n",
+                               {"LMDRadioButton11", "LMDRadioButton46", "LMDRadioButton48"},
+                               {"LMDRadioButton3", "LMDRadioButton47", "LMDRadioButton49"}},
+                    RestoreRow{"AllFourCoordinateKeysZeroSelectNothing",
+                               "Koords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=0\r\n",
+                               {},
+                               {"LMDRadioButton3", "LMDRadioButton4", "LMDRadioButton5",
+                                "LMDRadioButton11", "LMDRadioButton46", "LMDRadioButton47",
+                                "LMDRadioButton48", "LMDRadioButton49"}},
+                    RestoreRow{"MaskedCoordinatesLeaveTheSidesWithoutMarker",
+                               "Koords=0\r\nKoordsxx=1\r\nSmilie=0\r\n",
+                               {"LMDRadioButton4"},
+                               {"LMDRadioButton3", "LMDRadioButton11", "LMDRadioButton46",
+                                "LMDRadioButton48"}},
+                    RestoreRow{"NoLayoutKeyCheckedSelectsNoLayout",
+                               "Nebeneinander=0\r\n",
+                               {},
+                               {"LMDRadioButton7", "LMDRadioButton6", "LMDRadioButton8"}},
+                    RestoreRow{"BothShorteningKeysOneGiveTheSummary",
+                               "kurz=1\r\nextremkurz=1\r\n",
+                               {"LMDRadioButton2"},
+                               {"LMDRadioButton1"}}),
+    [](const auto& info) { return info.param.name; });
+
+struct AlignmentRow {
+    std::string name;
+    std::string value;
+    int index;
+};
+
+class RestoreAlignment : public WindowTest, public testing::WithParamInterface<AlignmentRow> {};
+
+TEST_P(RestoreAlignment, SelectsTheStoredEntryOrNone) {
+    writeSettings("[Optionen]\r\nAusrichtung=" + GetParam().value + "\r\n");
+    openWindow();
+    EXPECT_EQ(control<QComboBox>("JvComboBox2")->currentIndex(), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RestoreAlignment,
+                         testing::Values(AlignmentRow{"Center", "1", 1},
+                                         AlignmentRow{"Right", "2", 2},
+                                         AlignmentRow{"PastTheLastEntry", "3", -1},
+                                         AlignmentRow{"Negative", "-1", -1},
+                                         AlignmentRow{"NotANumberGivesLeft", "rechts", 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUp, EmptyShorteningTextStaysEmpty) {
+    writeSettings("[Optionen]\r\nText=\r\n");
+    openWindow();
+    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "");
+}
+
+TEST_F(StartUp, ShowKeyOpensTheWideWindow) {
+    writeSettings("[Optionen]\r\nShow=1\r\n");
+    EXPECT_EQ(openWindow().width(), MainWindow::wideWidth);
+}
+
+// A missing picture must not stop the loading: every option after it still arrives, so a
+// later "Optionen speichern" cannot overwrite the stored values with design-time ones.
+TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
+    smileyFolder = folder.filePath(QStringLiteral("nowhere"));
+    writeSettings("[Optionen]\r\nbbcode=0\r\nSchiffszahl=1\r\nText=Hallo\r\nShow=1\r\n"
+                  "autoupdate=0\r\n[Smilie]\r\nAngreifer=5\r\n");
+    MainWindow& shown = openWindow();
+
+    const QDir smilies(smileyFolder);
+    EXPECT_EQ(errors, QStringList({cannotOpen(smilies.filePath("1.bmp")),
+                                   cannotOpen(smilies.filePath("5.bmp"))}));
+    EXPECT_TRUE(control<QCheckBox>("LMDCheckBox1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("LMDCheckBox5")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Hallo");
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 5);
+    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), "Farbcode:");
+    EXPECT_EQ(shown.width(), MainWindow::wideWidth);
+    EXPECT_EQ(keysOfSection(settingsBytes(), "Farben").size(), settings::colourSlots.size());
+}
+
+// A folder path that runs through a regular file cannot hold the settings file, for root too.
+TEST_F(StartUp, FailedColourSeedingIsReportedAndTheWindowOpens) {
+    std::ofstream(folder.filePath("datei").toStdString()) << "kein Ordner";
+    settingsFile = folder.filePath("datei/tarvolin.ini").toStdString();
+    MainWindow& shown = openWindow();
+    processEvents();
+
+    const QString message = QStringLiteral("In %1 kann nicht geschrieben werden")
+                                .arg(QString::fromStdString(settingsFile.string()));
+    EXPECT_EQ(errors, QStringList{message});
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Kabooom");
+    EXPECT_EQ(updateServer.requestCount(), 0) << "the seeding failed, so no automatic check";
+
+    click("LMDButton6");
+    EXPECT_EQ(errors, QStringList({message, message}));
+}
+
+TEST_F(StartUp, AutomaticUpdateCheckRunsOnceTheWindowIsShown) {
+    openWindow();
+    auto* results = control<QPlainTextEdit>("LMDMemo1");
+    EXPECT_EQ(results->toPlainText(), "") << "the check must not hold up the window's creation";
+    ASSERT_TRUE(waitFor([&] { return results->blockCount() == 2; }));
+    const QStringList lines = results->toPlainText().split('\n');
+    EXPECT_TRUE(lines[0].endsWith(": Suche Updateinformationen")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(": Kein Update verfügbar! (Code: 22)")) << lines[1].toStdString();
+    EXPECT_EQ(updateServer.requestCount(), 1);
+}
+
+TEST_F(StartUp, NoAutomaticCheckWhenSwitchedOff) {
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    openWindow();
+    processEvents(200);
+    EXPECT_EQ(updateServer.requestCount(), 0);
+    EXPECT_EQ(control<QPlainTextEdit>("LMDMemo1")->toPlainText(), "");
+}
+
+} // namespace
+} // namespace tarvolin::app::test

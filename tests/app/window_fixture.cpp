@@ -1,0 +1,101 @@
+#include "window_fixture.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+namespace tarvolin::app::test {
+
+void WindowTest::writeSettings(const std::string& bytes) const {
+    std::ofstream(settingsPath(), std::ios::binary) << bytes;
+}
+
+std::string WindowTest::settingsBytes() const {
+    std::ifstream in(settingsPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WindowTest::settingsFileExists() const {
+    return std::filesystem::exists(settingsPath());
+}
+
+WindowSeams WindowTest::recordingSeams() {
+    WindowSeams seams;
+    seams.reportError = [this](QWidget*, const QString& message) { errors << message; };
+    seams.chooseColour = [this](QWidget*, const QColor& start) -> std::optional<QColor> {
+        colourDialogStarts << start;
+        if (colourAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<QColor> answer = colourAnswers.front();
+        colourAnswers.pop_front();
+        return answer;
+    };
+    seams.openUrl = [this](const QUrl& address) { openedAddresses << address; };
+    seams.updateUrl = updateServer.updateUrl();
+    seams.updateTimeout = updateTimeout;
+    seams.smileyFolder = smileyFolder;
+    return seams;
+}
+
+MainWindow& WindowTest::openWindow() {
+    window = std::make_unique<MainWindow>(settingsPath(), recordingSeams());
+    window->show();
+    return *window;
+}
+
+MainWindow& WindowTest::restart() {
+    window.reset();
+    return openWindow();
+}
+
+void WindowTest::click(const QString& name) const {
+    auto* button = control<QAbstractButton>(name);
+    if (button != nullptr) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void WindowTest::putOnClipboard(const QString& text) const {
+    QApplication::clipboard()->setText(text);
+}
+
+QString WindowTest::clipboardText() const {
+    return QApplication::clipboard()->text();
+}
+
+void WindowTest::processEvents(int milliseconds) const {
+    QTest::qWait(milliseconds);
+}
+
+bool WindowTest::waitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
+QString fixtureReport(const std::string& name) {
+    QFile file(QString::fromStdString(std::string(TARVOLIN_FIXTURES_DIR) + "/" + name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList keysOfSection(const std::string& bytes, const QString& section) {
+    const QStringList lines =
+        QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+            .split(QStringLiteral("\r\n"));
+    QStringList keys;
+    bool inSection = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inSection = line == QLatin1Char('[') + section + QLatin1Char(']');
+        } else if (inSection && line.contains(QLatin1Char('='))) {
+            keys << line.section(QLatin1Char('='), 0, 0);
+        }
+    }
+    return keys;
+}
+
+} // namespace tarvolin::app::test

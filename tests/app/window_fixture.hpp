@@ -1,0 +1,76 @@
+#pragma once
+
+#include "update_server.hpp"
+
+#include "app/main_window.hpp"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarvolin::app::test {
+
+// Every test gets its own settings file in a temporary folder, the real smiley bitmaps, a
+// local update server that knows no newer version, and seams that record instead of showing
+// dialogs or opening a browser.
+class WindowTest : public testing::Test {
+  protected:
+    std::filesystem::path settingsPath() const { return settingsFile; }
+    void writeSettings(const std::string& bytes) const;
+    std::string settingsBytes() const;
+    bool settingsFileExists() const;
+
+    // Opens the window on the current settings file, as the program's start does.
+    MainWindow& openWindow();
+    // Closes the window and opens a new one on the same settings file: a restart.
+    MainWindow& restart();
+
+    template <typename Control> Control* control(const QString& name) const {
+        auto* found = window->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void click(const QString& name) const;
+    void putOnClipboard(const QString& text) const;
+    QString clipboardText() const;
+    // Lets queued events run for a moment (the automatic update check, network replies).
+    void processEvents(int milliseconds = 50) const;
+
+    // Waits, letting events run, until the condition holds; false after five seconds.
+    static bool waitFor(const std::function<bool()>& condition);
+
+    QTemporaryDir folder;
+    std::filesystem::path settingsFile{
+        folder.filePath(QStringLiteral("tarvolin.ini")).toStdString()};
+    QString smileyFolder = QStringLiteral(TARVOLIN_SMILEY_DIR);
+    UpdateServer updateServer{"22"};
+    std::chrono::milliseconds updateTimeout{15000};
+    QStringList errors;
+    std::deque<std::optional<QColor>> colourAnswers;
+    QList<QColor> colourDialogStarts;
+    QList<QUrl> openedAddresses;
+    std::unique_ptr<MainWindow> window;
+
+  private:
+    WindowSeams recordingSeams();
+};
+
+// A combat report from the shared fixtures, as a browser would paste it.
+QString fixtureReport(const std::string& name);
+
+// The settings file's keys of one section, in file order (read as Latin-1, which agrees with
+// Windows-1252 on every letter of the keys).
+QStringList keysOfSection(const std::string& bytes, const QString& section);
+
+} // namespace tarvolin::app::test

@@ -1,8 +1,10 @@
 #include "window_fixture.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QRadioButton>
 #include <QTest>
 
 #include <fstream>
@@ -54,10 +56,13 @@ MainWindow& WindowTest::restart() {
 }
 
 void WindowTest::click(const QString& name) const {
-    auto* button = control<QAbstractButton>(name);
-    if (button != nullptr) {
-        QTest::mouseClick(button, Qt::LeftButton);
+    auto* widget = control<QWidget>(name);
+    if (widget == nullptr) {
+        return;
     }
+    const bool hasBox = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    const QPoint where = hasBox ? QPoint(7, widget->height() / 2) : widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, where);
 }
 
 void WindowTest::putOnClipboard(const QString& text) const {

@@ -19,6 +19,17 @@
 #include <optional>
 #include <string>
 
+#include <ostream>
+
+// Failure messages show Qt strings as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '{' << list.join(QStringLiteral("\", \"")).prepend('"').append('"').toStdString()
+         << '}';
+}
+
 namespace tarvolin::app::test {
 
 // Every test gets its own settings file in a temporary folder, the real smiley bitmaps, a
@@ -41,6 +52,8 @@ class WindowTest : public testing::Test {
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+    // Clicks a control as a user does: a check box or radio button on its box, whose
+    // caption may be shorter than the control, anything else in its middle.
     void click(const QString& name) const;
     void putOnClipboard(const QString& text) const;
     QString clipboardText() const;

@@ -1,0 +1,199 @@
+#include "window_fixture.hpp"
+
+#include "app/memo_text.hpp"
+#include "convert/conversion.hpp"
+#include "settings/ini_colour_source.hpp"
+#include "settings/option_model.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <functional>
+
+namespace tarvolin::app::test {
+namespace {
+
+using convert::Options;
+
+const QString report = fixtureReport("multi_round_tabs_attacker_wins_defences.txt");
+
+// The post the engine makes of the report with these options and the file's colours, with
+// the "\n" line ends the memo and the clipboard hold.
+QString engineAnswer(const QString& input, const Options& options,
+                     const std::filesystem::path& settings) {
+    const settings::IniColourSource colours{settings::IniFile(settings)};
+    std::u32string text = toEngineText(input);
+    std::u32string withCrLf;
+    for (char32_t c : text) {
+        withCrLf += c == U'\n' ? std::u32string(U"\r\n") : std::u32string(1, c);
+    }
+    return withNewlines(convert::convertReport(withCrLf, options, colours).post);
+}
+
+class Convert : public WindowTest {
+  protected:
+    void pasteReport(const QString& text) {
+        putOnClipboard(text);
+        click("LMDButton2");
+    }
+    void typeInto(const QString& name, const QString& text) {
+        auto* edit = control<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+TEST_F(Convert, PutsThePostIntoTheMemoAndOnTheClipboard) {
+    MainWindow& shown = openWindow();
+    pasteReport(report);
+
+    click("LMDButton3");
+
+    const QString expected =
+        engineAnswer(report, settings::loadOptions(settings::IniFile(settingsPath())).conversion,
+                     settingsPath());
+    EXPECT_EQ(clipboardText(), expected);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), expected);
+    EXPECT_TRUE(expected.contains("Bearbeitet mit Tarvolin V2.2")) << expected.toStdString();
+    EXPECT_FALSE(expected.contains('\r'));
+    EXPECT_EQ(shown.windowTitle(), shown.baseCaption() + " - KB identifiziert");
+    EXPECT_EQ(control<QAbstractButton>("LMDButton3")->text(), "Bearbeiten && Kopieren");
+    EXPECT_EQ(shown.logLines().mid(2), QStringList({"1.Runde erkannt und extrahiert...",
+                                                    ">1 Runde: Ende erkannt + extrahiert",
+                                                    "Koords entfernt", "Strukturdaten entfernt"}));
+    EXPECT_FALSE(shown.firstRoundBuffer().isEmpty());
+    EXPECT_FALSE(shown.lastRoundBuffer().isEmpty());
+}
+
+TEST_F(Convert, LeadingEmptyLineIsDroppedAndLogged) {
+    MainWindow& shown = openWindow();
+    control<QPlainTextEdit>("Memo1")->setPlainText("\n" + report);
+    click("LMDButton3");
+    EXPECT_EQ(shown.logLines().first(), "Leerzeile am Anfang... gelöscht!");
+}
+
+TEST_F(Convert, LogLinesOfEveryRunAccumulate) {
+    MainWindow& shown = openWindow();
+    pasteReport(report);
+    click("LMDButton3");
+    const qsizetype afterFirstRun = shown.logLines().size();
+    click("LMDButton3");
+    EXPECT_GT(shown.logLines().size(), afterFirstRun);
+    EXPECT_EQ(shown.logLines().first(), "Einfügen aus Zwischenablage");
+}
+
+// Each row changes one option the way a user does and says which field of the engine's
+// options that must change; the post must be the engine's post for exactly those options.
+class ConvertWithOption;
+
+struct OptionRow {
+    std::string name;
+    std::function<void(ConvertWithOption&)> change;
+    std::function<void(Options&)> expect;
+};
+
+class ConvertWithOption : public Convert, public testing::WithParamInterface<OptionRow> {
+  public:
+    using Convert::click;
+    using Convert::typeInto;
+    void pressUp(const QString& name) { QTest::keyClick(control<QSpinBox>(name), Qt::Key_Up); }
+    void chooseEntry(const QString& name, int index) {
+        control<QComboBox>(name)->setCurrentIndex(index);
+    }
+};
+
+TEST_P(ConvertWithOption, ReadsTheControlIntoTheEngineOptions) {
+    openWindow();
+    Options options = settings::loadOptions(settings::IniFile(settingsPath())).conversion;
+    pasteReport(report);
+    const Options factory = options;
+    GetParam().change(*this);
+    GetParam().expect(options);
+    ASSERT_NE(options, factory) << "the row must change an option";
+
+    click("LMDButton3");
+
+    EXPECT_EQ(clipboardText(), engineAnswer(report, options, settingsPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConvertWithOption,
+    testing::Values(
+        OptionRow{"TechsEntfernen", [](ConvertWithOption& t) { t.click("LMDCheckBox2"); },
+                  [](Options& o) { o.removeTechs = true; }},
+        OptionRow{"SchiffszahlEntfernen", [](ConvertWithOption& t) { t.click("LMDCheckBox1"); },
+                  [](Options& o) { o.removeCounts = true; }},
+        OptionRow{"KBEinfaerben", [](ConvertWithOption& t) { t.click("LMDCheckBox6"); },
+                  [](Options& o) { o.colour = true; }},
+        OptionRow{"KBInQuoteTags", [](ConvertWithOption& t) { t.click("LMDCheckBox7"); },
+                  [](Options& o) { o.quote = true; }},
+        OptionRow{"AusrichtenCenter",
+                  [](ConvertWithOption& t) {
+                      t.click("LMDCheckBox3");
+                      t.chooseEntry("JvComboBox2", 1);
+                  },
+                  [](Options& o) {
+                      o.align = true;
+                      o.alignment = convert::Alignment::Center;
+                  }},
+        OptionRow{"Zusammenfassung", [](ConvertWithOption& t) { t.click("LMDRadioButton2"); },
+                  [](Options& o) { o.shortening = convert::Shortening::Summary; }},
+        OptionRow{"ShorteningText", [](ConvertWithOption& t) { t.typeInto("LMDEdit1", "Bumm"); },
+                  [](Options& o) { o.shorteningText = U"Bumm"; }},
+        OptionRow{"Rapitforum", [](ConvertWithOption& t) { t.click("LMDRadioButton10"); },
+                  [](Options& o) { o.format = convert::MarkupFormat::Rapitforum; }},
+        OptionRow{"Messenger", [](ConvertWithOption& t) { t.click("LMDRadioButton12"); },
+                  [](Options& o) { o.format = convert::MarkupFormat::Messenger; }},
+        OptionRow{"KeepCoordinates", [](ConvertWithOption& t) { t.click("LMDRadioButton3"); },
+                  [](Options& o) { o.coordinates = convert::CoordinateDisplay::Keep; }},
+        OptionRow{"MaskCoordinates", [](ConvertWithOption& t) { t.click("LMDRadioButton4"); },
+                  [](Options& o) { o.coordinates = convert::CoordinateDisplay::Mask; }},
+        OptionRow{"EmptyCoordinates", [](ConvertWithOption& t) { t.click("LMDRadioButton5"); },
+                  [](Options& o) { o.coordinates = convert::CoordinateDisplay::Empty; }},
+        OptionRow{"AttackerText",
+                  [](ConvertWithOption& t) {
+                      t.click("LMDRadioButton47");
+                      t.typeInto("LMDEdit2", "Ich");
+                  },
+                  [](Options& o) {
+                      o.attacker.marker = convert::SideMarker::Text;
+                      o.attacker.text = U"Ich";
+                  }},
+        OptionRow{"DefenderText",
+                  [](ConvertWithOption& t) {
+                      t.click("LMDRadioButton49");
+                      t.typeInto("LMDEdit3", "Du");
+                  },
+                  [](Options& o) {
+                      o.defender.marker = convert::SideMarker::Text;
+                      o.defender.text = U"Du";
+                  }},
+        OptionRow{"SmileyNumbers",
+                  [](ConvertWithOption& t) {
+                      t.pressUp("LMDSpinEdit1");
+                      t.pressUp("LMDSpinEdit2");
+                  },
+                  [](Options& o) {
+                      o.attacker.smiley = 4;
+                      o.defender.smiley = 2;
+                  }},
+        OptionRow{"OldSchool", [](ConvertWithOption& t) { t.click("LMDRadioButton6"); },
+                  [](Options& o) { o.layout = convert::FleetLayout::OldSchool; }},
+        OptionRow{"Untereinander", [](ConvertWithOption& t) { t.click("LMDRadioButton8"); },
+                  [](Options& o) { o.layout = convert::FleetLayout::List; }},
+        OptionRow{"SaveKBLink",
+                  [](ConvertWithOption& t) {
+                      t.click("LMDCheckBox12");
+                      t.typeInto("LMDEdit4", "http://kb.example/1");
+                  },
+                  [](Options& o) {
+                      o.link = true;
+                      o.linkAddress = U"http://kb.example/1";
+                  }}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace tarvolin::app::test

@@ -1,0 +1,124 @@
+#include "preview_window.hpp"
+
+#include "convert/bbcode_html.hpp"
+#include "settings/ini_file.hpp"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tarvolin::app {
+namespace {
+
+constexpr std::u32string_view optionsSection = U"Optionen";
+constexpr std::u32string_view darkBackgroundKey = U"VorschauDunkel";
+
+// The colours of a forum page in one of the two looks players know.
+struct ForumLook {
+    QColor page;
+    QColor text;
+    QString styleSheet;
+};
+
+ForumLook darkLook() {
+    return {QColor(0x1b, 0x24, 0x30), QColor(0xd8, 0xde, 0xe6),
+            QStringLiteral(".link { color: #8ab4f8; }"
+                           "table.quote { background-color: #243140; border-color: #4d5d70; }")};
+}
+
+ForumLook lightLook() {
+    return {QColor(0xf7, 0xf7, 0xf4), QColor(0x1e, 0x1e, 0x1e),
+            QStringLiteral(".link { color: #1a4fa0; }"
+                           "table.quote { background-color: #e9edf1; border-color: #a9b3bd; }")};
+}
+
+// A text view that serves the local smiley bitmaps and nothing else: no file, no web address,
+// no style sheet the HTML might name is ever loaded.
+class SmileyOnlyBrowser : public QTextBrowser {
+  public:
+    SmileyOnlyBrowser(QString smileyFolder, QWidget* parent)
+        : QTextBrowser(parent), smileyFolder_(std::move(smileyFolder)) {
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const auto smiley = convert::smileyOfImageSource(name.toString().toStdU32String());
+        if (type != QTextDocument::ImageResource || !smiley) {
+            return {};
+        }
+        const QImage bitmap(QDir(smileyFolder_).filePath(QString::number(*smiley) + ".bmp"));
+        return bitmap.isNull() ? QVariant() : QVariant(bitmap);
+    }
+
+  private:
+    QString smileyFolder_;
+};
+
+} // namespace
+
+PreviewWindow::PreviewWindow(std::filesystem::path settingsPath, QString smileyFolder,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), settingsPath_(std::move(settingsPath)) {
+    setWindowTitle(QStringLiteral("Vorschau"));
+    previewText = new SmileyOnlyBrowser(std::move(smileyFolder), this);
+    buildControls();
+    darkBackgroundSwitch->setChecked(
+        settings::IniFile(settingsPath_).readBool(optionsSection, darkBackgroundKey, true));
+    applyBackground();
+    resize(640, 480);
+}
+
+void PreviewWindow::buildControls() {
+    previewText->setObjectName(QStringLiteral("previewText"));
+    darkBackgroundSwitch = new QCheckBox(QStringLiteral("Dunkler Hintergrund"), this);
+    darkBackgroundSwitch->setObjectName(QStringLiteral("darkBackgroundSwitch"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(previewText, 1);
+    layout->addWidget(darkBackgroundSwitch);
+    // clicked, not toggled: only the user's choice is stored, never the one read at start.
+    connect(darkBackgroundSwitch, &QCheckBox::clicked, this, &PreviewWindow::switchBackground);
+}
+
+void PreviewWindow::showPost(const QString& post, bool messenger) {
+    post_ = post;
+    messenger_ = messenger;
+    render();
+}
+
+bool PreviewWindow::darkBackground() const {
+    return darkBackgroundSwitch->isChecked();
+}
+
+void PreviewWindow::switchBackground(bool dark) {
+    applyBackground();
+    try {
+        settings::IniFile(settingsPath_).writeBool(optionsSection, darkBackgroundKey, dark);
+    } catch (const settings::WriteError& error) {
+        emit errorOccurred(QString::fromUtf8(error.what()));
+    }
+}
+
+void PreviewWindow::applyBackground() {
+    const auto look = darkBackground() ? darkLook() : lightLook();
+    QPalette palette = previewText->palette();
+    palette.setColor(QPalette::Base, look.page);
+    palette.setColor(QPalette::Text, look.text);
+    previewText->setPalette(palette);
+    previewText->document()->setDefaultStyleSheet(look.styleSheet);
+    render();
+}
+
+void PreviewWindow::render() {
+    const int scrolled = previewText->verticalScrollBar()->value();
+    const auto format =
+        messenger_ ? convert::MarkupFormat::Messenger : convert::MarkupFormat::Bbcode;
+    previewText->setHtml(
+        QString::fromStdU32String(convert::postToHtml(post_.toStdU32String(), format)));
+    previewText->verticalScrollBar()->setValue(scrolled);
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+
+class QCheckBox;
+class QTextBrowser;
+
+namespace tarvolin::app {
+
+// The "Vorschau" window: the post as a forum shows it, on a dark or a light forum background,
+// so a player sees the colours before posting. A separate, resizable, non-modal window.
+// The post is rendered through the escaping BBCode-to-HTML step; the view loads nothing but
+// the local smiley bitmaps. The background choice is kept in the settings file, key
+// "VorschauDunkel" of section "Optionen", written only when the user flips the switch.
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    PreviewWindow(std::filesystem::path settingsPath, QString smileyFolder,
+                  QWidget* parent = nullptr);
+
+    // Shows the post; a Messenger post shows as plain text. Keeps the scroll position, so
+    // updates while the user types do not jump to the top.
+    void showPost(const QString& post, bool messenger);
+
+    bool darkBackground() const;
+
+  signals:
+    // The background choice could not be stored; the message is the one the user reads.
+    void errorOccurred(const QString& message);
+
+  private:
+    void buildControls();
+    void switchBackground(bool dark);
+    void applyBackground();
+    void render();
+
+    std::filesystem::path settingsPath_;
+    QTextBrowser* previewText = nullptr;
+    QCheckBox* darkBackgroundSwitch = nullptr;
+    QString post_;
+    bool messenger_ = false;
+};
+
+} // namespace tarvolin::app

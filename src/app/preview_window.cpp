@@ -35,6 +35,21 @@ ForumLook lightLook() {
                            "table.quote { background-color: #e9edf1; border-color: #a9b3bd; }")};
 }
 
+// The smiley bitmaps are drawn on the window's grey; on a forum page the smiley stands on the
+// page itself, so every pixel of the corner's colour becomes transparent.
+QImage onTransparentBackground(const QImage& bitmap) {
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == background) {
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    return image;
+}
+
 // A text view that serves the local smiley bitmaps and nothing else: no file, no web address,
 // no style sheet the HTML might name is ever loaded.
 class SmileyOnlyBrowser : public QTextBrowser {
@@ -51,7 +66,7 @@ class SmileyOnlyBrowser : public QTextBrowser {
             return {};
         }
         const QImage bitmap(QDir(smileyFolder_).filePath(QString::number(*smiley) + ".bmp"));
-        return bitmap.isNull() ? QVariant() : QVariant(bitmap);
+        return bitmap.isNull() ? QVariant() : QVariant(onTransparentBackground(bitmap));
     }
 
   private:

@@ -122,8 +122,13 @@ TEST_F(PreviewWindowTest, MessengerPostsShowAsPlainText) {
 TEST_F(PreviewWindowTest, SmileysShowTheLocalBitmapAndOtherImagesAPlaceholder) {
     open().showPost("(" + smileyTag(3) + ") [img]http://127.0.0.1:9/x.gif[/img]", false);
     EXPECT_EQ(imagesShown(), QStringList{"smiley:3"});
-    const auto loaded = document()->resource(QTextDocument::ImageResource, QUrl("smiley:3"));
-    EXPECT_EQ(loaded.value<QImage>(), QImage(QDir(smileyFolder).filePath("3.bmp")));
+    const auto shown =
+        document()->resource(QTextDocument::ImageResource, QUrl("smiley:3")).value<QImage>();
+    const QImage bitmap(QDir(smileyFolder).filePath("3.bmp"));
+    ASSERT_EQ(shown.size(), bitmap.size());
+    EXPECT_EQ(shown.pixelColor(0, 0).alpha(), 0) << "the bitmap's grey is the forum page";
+    const QPoint centre(bitmap.width() / 2, bitmap.height() / 2);
+    EXPECT_EQ(shown.pixelColor(centre), bitmap.pixelColor(centre));
     EXPECT_TRUE(document()->toPlainText().contains("Bild: http://127.0.0.1:9/x.gif"));
 }
 

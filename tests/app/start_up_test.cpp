@@ -67,7 +67,7 @@ TEST_F(StartUp, FirstStartWithoutAFileShowsTheFactoryWindow) {
     EXPECT_EQ(shown.focusWidget(), control<QWidget>("Memo1"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(settingsBytes(), bbcodeColoursFile());
-    EXPECT_TRUE(keysOfSection(settingsBytes(), "Optionen").isEmpty());
+    EXPECT_TRUE(linesOfSection(settingsBytes(), "Optionen").isEmpty());
 }
 
 struct RestoreRow {
@@ -183,7 +183,7 @@ TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 5);
     EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), "Farbcode:");
     EXPECT_EQ(shown.width(), MainWindow::wideWidth);
-    EXPECT_EQ(keysOfSection(settingsBytes(), "Farben").size(), settings::colourSlots.size());
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Farben").size(), settings::colourSlots.size());
 }
 
 // A folder path that runs through a regular file cannot hold the settings file, for root too.

@@ -87,20 +87,20 @@ QString fixtureReport(const std::string& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-QStringList keysOfSection(const std::string& bytes, const QString& section) {
-    const QStringList lines =
+QStringList linesOfSection(const std::string& bytes, const QString& section) {
+    const QStringList fileLines =
         QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
             .split(QStringLiteral("\r\n"));
-    QStringList keys;
+    QStringList lines;
     bool inSection = false;
-    for (const QString& line : lines) {
+    for (const QString& line : fileLines) {
         if (line.startsWith(QLatin1Char('['))) {
             inSection = line == QLatin1Char('[') + section + QLatin1Char(']');
         } else if (inSection && line.contains(QLatin1Char('='))) {
-            keys << line.section(QLatin1Char('='), 0, 0);
+            lines << line;
         }
     }
-    return keys;
+    return lines;
 }
 
 } // namespace tarvolin::app::test

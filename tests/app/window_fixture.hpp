@@ -82,8 +82,8 @@ class WindowTest : public testing::Test {
 // A combat report from the shared fixtures, as a browser would paste it.
 QString fixtureReport(const std::string& name);
 
-// The settings file's keys of one section, in file order (read as Latin-1, which agrees with
-// Windows-1252 on every letter of the keys).
-QStringList keysOfSection(const std::string& bytes, const QString& section);
+// The "key=value" lines of one section of the settings file, in file order (read as
+// Latin-1, which agrees with Windows-1252 on every letter the keys use).
+QStringList linesOfSection(const std::string& bytes, const QString& section);
 
 } // namespace tarvolin::app::test

@@ -1,0 +1,321 @@
+#include "window_fixture.hpp"
+
+#include "common/text_codec.hpp"
+#include "settings/colour_table.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace tarvolin::app::test {
+namespace {
+
+const QColor untouched = Qt::transparent; // marks "previews keep what they showed"
+
+// The index of a slot in the chooser.
+int slotIndex(const QString& name) {
+    for (std::size_t i = 0; i < settings::colourSlots.size(); ++i) {
+        if (QString::fromStdU32String(std::u32string(settings::colourSlots[i].name)) == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The colour section as a file holding one table of factory colours shows it.
+QStringList factoryColourLines(bool bbcode) {
+    QStringList lines;
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        lines << QString::fromStdU32String(std::u32string(slot.name)) + "=" +
+                     QString::fromStdU32String(
+                         std::u32string(bbcode ? slot.bbcodeDefault : slot.rapitforumDefault));
+    }
+    return lines;
+}
+
+class ColourEditor : public WindowTest {
+  protected:
+    void chooseSlot(int index) { control<QComboBox>("JvComboBox1")->setCurrentIndex(index); }
+    void typeColour(const QString& text) {
+        control<QLineEdit>("LMDEdit90")->selectAll();
+        QTest::keyClicks(control<QLineEdit>("LMDEdit90"), text);
+        if (text.isEmpty()) {
+            control<QLineEdit>("LMDEdit90")->clear();
+        }
+    }
+    QString editText() { return control<QLineEdit>("LMDEdit90")->text(); }
+    QColor previewColour(const char* label) {
+        return control<QLabel>(label)->palette().color(QPalette::WindowText);
+    }
+    void rememberPreviews() {
+        lightPreviewBefore = previewColour("LMDLabelFill587");
+        darkPreviewBefore = previewColour("LMDLabelFill589");
+    }
+    // Both previews must show the colour; `untouched`: both as remembered last.
+    void expectPreviews(const QColor& colour) {
+        if (colour == untouched) {
+            EXPECT_EQ(previewColour("LMDLabelFill587"), lightPreviewBefore);
+            EXPECT_EQ(previewColour("LMDLabelFill589"), darkPreviewBefore);
+            return;
+        }
+        EXPECT_EQ(previewColour("LMDLabelFill587"), colour);
+        EXPECT_EQ(previewColour("LMDLabelFill589"), colour);
+    }
+    void openEditor() {
+        openWindow();
+        rememberPreviews();
+        ASSERT_NE(lightPreviewBefore, darkPreviewBefore) << "the word must show on both panels";
+    }
+
+    QColor lightPreviewBefore;
+    QColor darkPreviewBefore;
+};
+
+TEST_F(ColourEditor, SlotChooserStartsWithoutASlot) {
+    openEditor();
+    auto* chooser = control<QComboBox>("JvComboBox1");
+    EXPECT_FALSE(chooser->isEditable()) << "only slot names may be chosen";
+    EXPECT_EQ(chooser->currentIndex(), -1);
+    EXPECT_EQ(chooser->placeholderText(), "Bitte auswählen");
+    ASSERT_EQ(chooser->count(), 23);
+    for (int i = 0; i < chooser->count(); ++i) {
+        EXPECT_EQ(chooser->itemText(i), factoryColourLines(true)[i].section('=', 0, 0));
+    }
+    EXPECT_EQ(editText(), "");
+}
+
+struct ChooseRow {
+    std::string name;
+    std::string settings;
+    QString slot;
+    QString edit;
+    QColor previews;
+    QString error;
+};
+
+class ChooseSlot : public ColourEditor, public testing::WithParamInterface<ChooseRow> {};
+
+TEST_P(ChooseSlot, ShowsTheStoredValue) {
+    writeSettings(GetParam().settings);
+    openEditor();
+    chooseSlot(slotIndex(GetParam().slot));
+    EXPECT_EQ(editText(), GetParam().edit);
+    expectPreviews(GetParam().previews);
+    EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
+}
+
+const std::string seeded = "[Farben]\r\nS.J\xE4ger=#CF74A7\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChooseSlot,
+    testing::Values(
+        ChooseRow{"FactoryColour", "", "Gr.Trans", "#FFBF00", QColor(0xFF, 0xBF, 0x00), ""},
+        ChooseRow{"MissingKeyEmptiesTheEdit", seeded, "Rip", "", Qt::black, ""},
+        ChooseRow{"NameWithRapitforum", seeded + "Gr.Trans=orange\r\n[Optionen]\r\nbbcode=0\r\n",
+                  "Gr.Trans", "orange", Qt::black, ""},
+        ChooseRow{"NameWithBbcodeIsNoHexadecimalNumber", seeded + "Gr.Trans=orange\r\n", "Gr.Trans",
+                  "orange", untouched, "'$engra' ist kein gültiger Integerwert"},
+        ChooseRow{"NameWithMessengerIsNoHexadecimalNumber",
+                  seeded + "Gr.Trans=orange\r\n[Optionen]\r\nMessenger=1\r\n", "Gr.Trans", "orange",
+                  untouched, "'$engra' ist kein gültiger Integerwert"},
+        ChooseRow{"ShortCode", seeded + "Mond=#ABC\r\n", "Mond", "#ABC", QColor(0xAB, 0x0C, 0x00),
+                  ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
+    openEditor();
+    const std::string before = settingsBytes();
+    colourAnswers = {QColor(0x12, 0xAB, 0x34), std::nullopt};
+
+    click("LMDButton9");
+    EXPECT_EQ(editText(), "#12AB34");
+    expectPreviews(QColor(0x12, 0xAB, 0x34));
+
+    click("LMDButton9");
+    EXPECT_EQ(editText(), "#12AB34");
+    expectPreviews(QColor(0x12, 0xAB, 0x34));
+
+    EXPECT_EQ(colourDialogStarts, QList<QColor>({Qt::black, QColor(0x12, 0xAB, 0x34)}));
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(ColourEditor, CancelChangesNothing) {
+    openEditor();
+    typeColour("#010203");
+    click("LMDButton9");
+    EXPECT_EQ(editText(), "#010203");
+    expectPreviews(untouched);
+    EXPECT_EQ(colourDialogStarts, QList<QColor>{Qt::black});
+}
+
+struct StoreRow {
+    std::string name;
+    const char* format;
+    QString slot;
+    QString typed;
+    QString editAfter;
+    std::optional<QString> stored;
+    const char* bbcodeLine;
+    QColor previews;
+    QString error;
+};
+
+class StoreColour : public ColourEditor, public testing::WithParamInterface<StoreRow> {};
+
+TEST_P(StoreColour, WritesFormatAndSlot) {
+    openEditor();
+    click(GetParam().format);
+    if (!GetParam().slot.isEmpty()) {
+        chooseSlot(slotIndex(GetParam().slot));
+    }
+    typeColour(GetParam().typed);
+    rememberPreviews();
+    QStringList expectedColours = linesOfSection(settingsBytes(), "Farben");
+    if (GetParam().stored) {
+        expectedColours[slotIndex(GetParam().slot)] = GetParam().slot + "=" + *GetParam().stored;
+    }
+
+    click("LMDButton7");
+
+    EXPECT_EQ(editText(), GetParam().editAfter);
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"), expectedColours);
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), QStringList{GetParam().bbcodeLine});
+    expectPreviews(GetParam().previews);
+    EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
+}
+
+const QString noSlot = QString();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StoreColour,
+    testing::Values(
+        StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
+                 QStringLiteral("#00FF00"), "bbcode=1", QColor(0, 0xFF, 0), ""},
+        StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456", "12#3456",
+                 QStringLiteral("12#3456"), "bbcode=1", untouched,
+                 "'$56342#' ist kein gültiger Integerwert"},
+        StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer", "orange",
+                 "orange", QStringLiteral("orange"), "bbcode=0", Qt::black, ""},
+        StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall", "#123456",
+                 "#123456", QStringLiteral("#123456"), "bbcode=0", QColor(0x12, 0x34, 0x56), ""},
+        StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond", "orange",
+                 "#orange", QStringLiteral("#orange"), "bbcode=1", untouched,
+                 "'$geanor' ist kein gültiger Integerwert"},
+        StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "", std::nullopt,
+                 "bbcode=1", Qt::black, ""},
+        StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233", std::nullopt,
+                 "bbcode=1", untouched, "Listenindex überschreitet das Maximum (-1)"},
+        StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "", std::nullopt,
+                 "bbcode=0", Qt::black, ""}),
+    [](const auto& info) { return info.param.name; });
+
+struct StandardRow {
+    std::string name;
+    const char* format;
+    std::optional<bool> bbcodeTable; // none: the file stays as it was
+};
+
+class StandardColours : public ColourEditor, public testing::WithParamInterface<StandardRow> {};
+
+TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
+    openEditor();
+    click(GetParam().format);
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#010101");
+    click("LMDButton7");
+    click("LMDButton6");
+    const std::string before = settingsBytes();
+    const QStringList options = linesOfSection(before, "Optionen");
+
+    click("LMDButton8");
+
+    if (GetParam().bbcodeTable) {
+        EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"),
+                  factoryColourLines(*GetParam().bbcodeTable));
+    } else {
+        EXPECT_EQ(settingsBytes(), before);
+    }
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), options);
+    EXPECT_EQ(editText(), "#010101");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StandardColours,
+                         testing::Values(StandardRow{"Bbcode", "LMDRadioButton9", true},
+                                         StandardRow{"Rapitforum", "LMDRadioButton10", false},
+                                         StandardRow{"Messenger", "LMDRadioButton12",
+                                                     std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ColourEditor, RapitforumNamesShowWithoutErrorAfterStandard) {
+    openEditor();
+    click("LMDRadioButton10");
+    click("LMDButton8");
+    chooseSlot(slotIndex("L.Jäger"));
+    EXPECT_EQ(editText(), "skyblue");
+    expectPreviews(Qt::black);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+struct FormatClickRow {
+    std::string name;
+    std::string settings;
+    std::vector<const char*> clicks;
+    QString label;
+    bool chooseEnabled;
+};
+
+class FormatClicks : public ColourEditor, public testing::WithParamInterface<FormatClickRow> {};
+
+TEST_P(FormatClicks, SetLabelAndChooseButton) {
+    writeSettings(GetParam().settings);
+    openEditor();
+    for (const char* button : GetParam().clicks) {
+        click(button);
+    }
+    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), GetParam().label);
+    EXPECT_EQ(control<QPushButton>("LMDButton9")->isEnabled(), GetParam().chooseEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormatClicks,
+    testing::Values(
+        FormatClickRow{"Rapitforum", "", {"LMDRadioButton10"}, "Farbcode", false},
+        FormatClickRow{"MessengerKeepsTheLabel", "", {"LMDRadioButton12"}, "Hex:", false},
+        FormatClickRow{"MessengerAfterRapitforum",
+                       "",
+                       {"LMDRadioButton10", "LMDRadioButton12"},
+                       "Farbcode",
+                       false},
+        FormatClickRow{
+            "BbcodeAfterRapitforum", "", {"LMDRadioButton10", "LMDRadioButton9"}, "Hex:", true},
+        FormatClickRow{"MessengerAfterRestoredRapitforum",
+                       "[Optionen]\r\nbbcode=0\r\n",
+                       {"LMDRadioButton12"},
+                       "Farbcode:",
+                       false}),
+    [](const auto& info) { return info.param.name; });
+
+// The conversion reads the settings file for every colour, so a stored colour needs no restart.
+TEST_F(ColourEditor, StoredColourShowsInTheVeryNextConversion) {
+    openEditor();
+    click("LMDCheckBox6");
+    chooseSlot(slotIndex("Kreuzer"));
+    const QString report = fixtureReport("one_round_tabs_attacker_wins_grouped.txt");
+    for (const QString colour : {"#123456", "#654321"}) {
+        typeColour(colour);
+        click("LMDButton7");
+        putOnClipboard(report);
+        click("LMDButton2");
+        click("LMDButton3");
+        EXPECT_TRUE(clipboardText().contains("[color=" + colour + "]40 Kreuzer"))
+            << clipboardText().toStdString();
+    }
+}
+
+} // namespace
+} // namespace tarvolin::app::test

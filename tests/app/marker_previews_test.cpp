@@ -1,0 +1,111 @@
+#include "window_fixture.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace tarvolin::app::test {
+namespace {
+
+class MarkerPreviews : public WindowTest {
+  protected:
+    QImage shownPicture(const QString& image) {
+        return control<QLabel>(image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage smiley(int number) const {
+        return QImage(QDir(smileyFolder).filePath(QString::number(number) + ".bmp"))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    void press(const QString& spin, Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(control<QSpinBox>(spin), key);
+        }
+    }
+};
+
+TEST_F(MarkerPreviews, StartUpShowsTheRestoredNumbers) {
+    writeSettings("[Smilie]\r\nAngreifer=12\r\nVerteidiger=7\r\n");
+    openWindow();
+    EXPECT_EQ(shownPicture("LMDNImage17"), smiley(12));
+    EXPECT_EQ(shownPicture("LMDNImage18"), smiley(7));
+    EXPECT_EQ(control<QLabel>("LMDNImage16")->pixmap().size(), QSize(17, 17));
+}
+
+TEST_F(MarkerPreviews, SteppingOneSideChangesOnlyItsPreview) {
+    openWindow();
+    press("LMDSpinEdit1", Qt::Key_Up);
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 4);
+    EXPECT_EQ(shownPicture("LMDNImage17"), smiley(4));
+    EXPECT_EQ(shownPicture("LMDNImage18"), smiley(1));
+}
+
+TEST_F(MarkerPreviews, NumbersStopAtOneAndFifteen) {
+    openWindow();
+    press("LMDSpinEdit1", Qt::Key_Up, 20);
+    press("LMDSpinEdit2", Qt::Key_Down, 3);
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 15);
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit2")->value(), 1);
+    EXPECT_EQ(shownPicture("LMDNImage17"), smiley(15));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MarkerPreviews, TypedNumbersAreRefused) {
+    openWindow();
+    QTest::keyClicks(control<QSpinBox>("LMDSpinEdit1"), "9");
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 3);
+}
+
+TEST_F(MarkerPreviews, ImageMarkersGiveOnlySidesWithoutChoiceTheirSmiley) {
+    writeSettings("[Optionen]\r\nKoords=0\r\nKoordsxx=1\r\nSmilie=0\r\n");
+    openWindow();
+    click("LMDRadioButton49");
+    click("LMDRadioButton11");
+    EXPECT_TRUE(control<QRadioButton>("LMDRadioButton46")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("LMDRadioButton49")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("LMDRadioButton48")->isChecked());
+}
+
+TEST_F(MarkerPreviews, MissingBitmapIsReportedAndChangesNothingElse) {
+    QDir copy(folder.filePath("smilies"));
+    copy.mkpath(".");
+    for (int number : {1, 3}) {
+        QFile::copy(QDir(smileyFolder).filePath(QString::number(number) + ".bmp"),
+                    copy.filePath(QString::number(number) + ".bmp"));
+    }
+    const QImage attacker = smiley(3);
+    smileyFolder = copy.path();
+    openWindow();
+    ASSERT_TRUE(errors.isEmpty());
+
+    press("LMDSpinEdit1", Qt::Key_Up);
+
+    QFile missing(copy.filePath("4.bmp"));
+    missing.open(QIODevice::ReadOnly);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+                                      .arg(copy.filePath("4.bmp"), missing.errorString())});
+    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 4);
+    EXPECT_EQ(shownPicture("LMDNImage17"), attacker);
+}
+
+TEST_F(MarkerPreviews, UnreadableBitmapIsReported) {
+    QDir copy(folder.filePath("smilies"));
+    copy.mkpath(".");
+    for (int number = 1; number <= 15; ++number) {
+        QFile file(copy.filePath(QString::number(number) + ".bmp"));
+        file.open(QIODevice::WriteOnly);
+        file.write("kein Bild");
+    }
+    smileyFolder = copy.path();
+    openWindow();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(
+        errors[0].startsWith("Datei " + copy.filePath("1.bmp") + " kann nicht geöffnet werden. "))
+        << errors[0].toStdString();
+}
+
+} // namespace
+} // namespace tarvolin::app::test

@@ -1,0 +1,219 @@
+#include "window_fixture.hpp"
+
+#include "app/side_banner.hpp"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace tarvolin::app::test {
+namespace {
+
+class Layout : public WindowTest {
+  protected:
+    void SetUp() override {
+        writeSettings("[Optionen]\r\nShow=1\r\nautoupdate=0\r\n");
+        openWindow();
+    }
+};
+
+struct PlaceRow {
+    const char* name;
+    QRect geometry;
+    QString caption;
+};
+
+// The main window's controls where the window was designed to hold them.
+TEST_F(Layout, MainControlsStandWhereDesigned) {
+    const std::vector<PlaceRow> rows = {
+        {"LMDFill1", {0, 0, 41, 313}, ""},
+        {"Memo1", {48, 8, 457, 233}, ""},
+        {"LMDCheckBox12", {48, 248, 89, 17}, "SaveKB-Link:"},
+        {"LMDEdit4", {144, 245, 361, 21}, ""},
+        {"LMDButton2", {48, 280, 57, 25}, "Einfügen"},
+        {"LMDButton3", {112, 280, 121, 25}, "Bearbeiten && Kopieren"},
+        {"LMDButton4", {240, 280, 57, 25}, "Löschen"},
+        {"LMDButton11", {304, 280, 41, 25}, "Hilfe"},
+        {"LMDButton10", {352, 280, 89, 25}, "Über Tarvolin"},
+        {"LMDButton5", {448, 280, 59, 25}, "Beenden"},
+        {"LMDButton1", {512, 8, 17, 297}, "O\np\nt\ni\no\nn\ne\nn"},
+        {"JvPageControl1", {544, 8, 337, 265}, ""},
+        {"LMDButton6", {544, 280, 337, 25}, "Optionen speichern"},
+    };
+    for (const PlaceRow& row : rows) {
+        auto* widget = control<QWidget>(row.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            EXPECT_EQ(button->text(), row.caption) << row.name;
+        }
+    }
+    EXPECT_EQ(control<SideBanner>("LMDFill1")->title(), "Tarvolin - V2.2");
+}
+
+TEST_F(Layout, WindowHasAFixedSize) {
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), QSize(MainWindow::wideWidth, MainWindow::clientHeight));
+}
+
+TEST_F(Layout, TabsAndGroupsCarryTheirCaptions) {
+    auto* tabs = control<QTabWidget>("JvPageControl1");
+    ASSERT_EQ(tabs->count(), 5);
+    const QStringList captions = {"Allgemein", "Farben", "Koordinaten", "Typenanzeige",
+                                  " Updates "};
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->tabText(i), captions[i]);
+    }
+    const std::vector<std::pair<const char*, QString>> groups = {
+        {"LMDGroupBox1", "Allgemein"},   {"LMDGroupBox2", "Format"},
+        {"LMDGroupBox3", "Kürzen"},      {"LMDGroupBox4", "Farben"},
+        {"LMDGroupBox5", "Darstellung"}, {"LMDGroupBox6", "Angreifer"},
+        {"LMDGroupBox7", "Verteidiger"}};
+    for (const auto& [name, title] : groups) {
+        EXPECT_EQ(control<QGroupBox>(name)->title(), title);
+    }
+}
+
+TEST_F(Layout, OptionControlsCarryTheirCaptions) {
+    const std::vector<std::pair<const char*, QString>> captions = {
+        {"LMDCheckBox2", "Techs entfernen"},
+        {"LMDCheckBox1", "Schiffszahl entfernen"},
+        {"LMDCheckBox6", "KB einfärben"},
+        {"LMDCheckBox7", "KB in Quote-Tags"},
+        {"LMDCheckBox3", "ausrichten:"},
+        {"LMDRadioButton9", "bbcode"},
+        {"LMDRadioButton10", "rapitforum"},
+        {"LMDRadioButton12", "Messenger"},
+        {"LMDRadioButton1", "1. Rund+Text+letzte Runde"},
+        {"LMDRadioButton2", "Zusammenfassung"},
+        {"LMDButton9", "Wählen"},
+        {"LMDButton7", "Farbe speichern"},
+        {"LMDButton8", "Standard"},
+        {"LMDRadioButton3", "(1:1:1)"},
+        {"LMDRadioButton4", "(x:x:x)"},
+        {"LMDRadioButton5", "()"},
+        {"LMDRadioButton11", "(        / Text)"},
+        {"LMDRadioButton46", "Smilie"},
+        {"LMDRadioButton47", "Text"},
+        {"LMDRadioButton48", "Smilie"},
+        {"LMDRadioButton49", "Text"},
+        {"LMDRadioButton7", "Nebeneinander"},
+        {"LMDRadioButton6", "Old School"},
+        {"LMDRadioButton8", "Untereinander"},
+        {"LMDCheckBox5", "Automatisch nach Updates suchen"},
+        {"LMDButton12", "Jetzt nach Updates suchen"},
+        {"LMDButton13", "Downloadseite öffnen"},
+    };
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(control<QAbstractButton>(name)->text(), caption) << name;
+    }
+    EXPECT_EQ(control<QRadioButton>("LMDRadioButton11")->toolTip(),
+              "Einige Foren unterstützen nur eine begrenzte Anzahl von Bildern pro Post!");
+    EXPECT_EQ(control<QLabel>("LMDLabelFill583")->text(), "Objekt:");
+    EXPECT_EQ(control<QLabel>("LMDLabelFill587")->text(), "Farbe");
+    EXPECT_EQ(control<QLabel>("LMDLabelFill589")->text(), "Farbe");
+    EXPECT_EQ(control<QLabel>("LMDNImage17")->size(), QSize(65, 41));
+    EXPECT_EQ(control<QLabel>("LMDNImage16")->size(), QSize(17, 17));
+}
+
+// The width a caption needs, line by line, with "&&" shown as one ampersand.
+int captionWidth(const QWidget& widget, QString caption) {
+    caption.replace("&&", "&");
+    int widest = 0;
+    for (const QString& line : caption.split('\n')) {
+        widest = std::max(widest, widget.fontMetrics().horizontalAdvance(line));
+    }
+    return widest;
+}
+
+QRect captionRoom(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(&button)) {
+        contents = QStyle::SE_RadioButtonContents;
+    }
+    return button.style()->subElementRect(contents, &option, &button);
+}
+
+TEST_F(Layout, NoCaptionIsClipped) {
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty()) {
+            continue;
+        }
+        const QRect room = captionRoom(*button) & button->rect();
+        EXPECT_GE(room.width(), captionWidth(*button, button->text()))
+            << button->objectName().toStdString();
+        const int lines = static_cast<int>(button->text().count('\n')) + 1;
+        EXPECT_GE(room.height(), lines * button->fontMetrics().height())
+            << button->objectName().toStdString();
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::RichText || label->text().isEmpty()) {
+            continue;
+        }
+        EXPECT_GE(label->contentsRect().width(), captionWidth(*label, label->text()))
+            << label->objectName().toStdString();
+    }
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        EXPECT_GE(title.width(), captionWidth(*group, group->title()))
+            << group->objectName().toStdString();
+    }
+}
+
+TEST_F(Layout, AllFiveTabsFitWithoutScrolling) {
+    const QTabBar* tabs = control<QTabWidget>("JvPageControl1")->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_GE(tabs->tabRect(i).width(), captionWidth(*tabs, tabs->tabText(i)));
+    }
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
+}
+
+// A control that reaches past its group box or tab would be cut off there.
+TEST_F(Layout, EveryControlLiesInsideItsParent) {
+    auto* tabs = control<QTabWidget>("JvPageControl1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        const QWidget* page = tabs->widget(i);
+        for (const QWidget* child : page->findChildren<QWidget*>()) {
+            // Only the window's own controls; Qt's parts of combo and spin boxes look after
+            // themselves.
+            if (child->isWindow() || child->objectName().isEmpty() ||
+                child->objectName().startsWith("qt_")) {
+                continue;
+            }
+            EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()))
+                << child->objectName().toStdString() << " in "
+                << child->parentWidget()->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Layout, ImageMarkerPreviewSitsInTheBlankOfItsCaption) {
+    auto* marker = control<QRadioButton>("LMDRadioButton11");
+    const QRect preview = control<QLabel>("LMDNImage16")->geometry();
+    const QRect room = captionRoom(*marker).translated(marker->pos());
+    const int openingEnd = room.left() + marker->fontMetrics().horizontalAdvance('(');
+    const int slashStart =
+        room.left() + marker->fontMetrics().horizontalAdvance(marker->text().section('/', 0, 0));
+    EXPECT_GE(preview.left(), openingEnd);
+    EXPECT_LE(preview.right(), slashStart);
+}
+
+} // namespace
+} // namespace tarvolin::app::test

@@ -1,0 +1,105 @@
+#include "window_fixture.hpp"
+
+#include <tarvolin/build_config.hpp>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tarvolin::app::test {
+namespace {
+
+class UpdateCheckInWindow : public WindowTest {
+  protected:
+    void openWithoutAutomaticCheck() {
+        writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+        openWindow();
+    }
+    QStringList resultLines() {
+        const QString text = control<QPlainTextEdit>("LMDMemo1")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+    bool waitForLines(int count) {
+        return waitFor([&] { return resultLines().size() == count; });
+    }
+    QString updatesTabCaption() { return control<QTabWidget>("JvPageControl1")->tabText(4); }
+};
+
+TEST_F(UpdateCheckInWindow, NewerVersionShowsDownloadButtonAndBlinksTheTab) {
+    updateServer.answerWith("23");
+    openWithoutAutomaticCheck();
+    ASSERT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
+
+    click("LMDButton12");
+
+    ASSERT_TRUE(waitForLines(2));
+    EXPECT_TRUE(resultLines()[1].endsWith(": Update verfügbar!"));
+    EXPECT_FALSE(control<QPushButton>("LMDButton13")->isHidden());
+    auto* timer = control<QTimer>("Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_EQ(updatesTabCaption(), " Updates ");
+    EXPECT_TRUE(waitFor([&] { return updatesTabCaption() == "!Updates!"; }));
+    EXPECT_TRUE(waitFor([&] { return updatesTabCaption() == " Updates "; }));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(UpdateCheckInWindow, DownloadButtonOpensTheDownloadPage) {
+    updateServer.answerWith("23");
+    openWithoutAutomaticCheck();
+    click("LMDButton12");
+    ASSERT_TRUE(waitForLines(2));
+    click("LMDButton13");
+    EXPECT_EQ(openedAddresses, QList<QUrl>{QUrl(QString::fromUtf8(build::downloadUrl))});
+}
+
+TEST_F(UpdateCheckInWindow, SameVersionChangesNothingElse) {
+    openWithoutAutomaticCheck();
+    click("LMDButton12");
+    ASSERT_TRUE(waitForLines(2));
+    EXPECT_TRUE(resultLines()[1].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
+    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+}
+
+TEST_F(UpdateCheckInWindow, FailedCheckGoesToTheErrorReport) {
+    updateServer.answerWith("23\n");
+    openWithoutAutomaticCheck();
+    click("LMDButton12");
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(resultLines().size(), 1);
+    EXPECT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
+}
+
+TEST_F(UpdateCheckInWindow, SilentServerTimesOutWhileTheWindowKeepsWorking) {
+    updateServer.neverAnswer();
+    updateTimeout = std::chrono::milliseconds(300);
+    MainWindow& shown = openWindow();
+    ASSERT_TRUE(waitFor([&] { return updateServer.requestCount() == 1; }));
+
+    click("LMDButton4");
+    click("LMDButton12");
+    EXPECT_EQ(shown.logLines(), QStringList{"KB gelöscht..."});
+
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(resultLines().size(), 1) << "a second check is not started while one runs";
+    EXPECT_EQ(updateServer.requestCount(), 1);
+}
+
+TEST_F(UpdateCheckInWindow, TwoChecksGiveFourLinesInOrder) {
+    openWithoutAutomaticCheck();
+    click("LMDButton12");
+    ASSERT_TRUE(waitForLines(2));
+    click("LMDButton12");
+    ASSERT_TRUE(waitForLines(4));
+    const QStringList lines = resultLines();
+    EXPECT_TRUE(lines[0].endsWith(": Suche Updateinformationen"));
+    EXPECT_TRUE(lines[1].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(lines[2].endsWith(": Suche Updateinformationen"));
+    EXPECT_TRUE(lines[3].endsWith(": Kein Update verfügbar! (Code: 22)"));
+}
+
+} // namespace
+} // namespace tarvolin::app::test

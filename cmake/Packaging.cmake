@@ -1,0 +1,56 @@
+# Installation beyond the programs (their install() lines stand beside their targets) and the
+# Debian package: `cmake --install` gives a desktop entry, the icon and the manual page;
+# `cpack -G DEB` packs the same tree with the Qt runtime libraries it needs as dependencies.
+
+include(GNUInstallDirs)
+
+set(TARVOLIN_PACKAGE_MAINTAINER "Tarvolin <tarvolin@${TARVOLIN_MAKER_ADDRESS}>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+# Debian wants manual pages compressed, without a time stamp in the gzip header.
+set(tarvolin_manual ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1.gz)
+add_custom_command(
+  OUTPUT ${tarvolin_manual}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/tarvolin-convert.1
+          ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1
+  COMMAND gzip -9 -n -f ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/tarvolin-convert.1
+  VERBATIM)
+add_custom_target(tarvolin_manual ALL DEPENDS ${tarvolin_manual})
+install(FILES ${tarvolin_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(TARVOLIN_BUILD_GUI)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/tarvolin.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/tarvolin.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/tarvolin-128.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps
+          RENAME tarvolin.png)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvolin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tarvolin")
+set(CPACK_PACKAGE_CONTACT "${TARVOLIN_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OGame combat report to forum post converter")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Tarvolin turns a German OGame combat report (Kampfbericht, KB) into a short, optionally
+coloured post for a forum (BBCode or rapitforum) or a messenger and puts it on the
+clipboard. A preview shows the post on a dark or a light forum background.
+
+The package holds the window (tarvolin) and the command-line converter (tarvolin-convert).")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVOLIN_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${TARVOLIN_MAKER_ADDRESS}")
+# The library dependencies come from dpkg-shlibdeps; Qt's platform plugins are loaded at run
+# time, so no library names them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARVOLIN_BUILD_GUI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+endif()
+include(CPack)

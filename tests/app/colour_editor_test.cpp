@@ -14,6 +14,8 @@
 namespace tarvolin::app::test {
 namespace {
 
+using test::PrintTo;
+
 const QColor untouched = Qt::transparent; // marks "previews keep what they showed"
 
 // The index of a slot in the chooser.

@@ -16,6 +16,8 @@
 namespace tarvolin::app::test {
 namespace {
 
+using test::PrintTo;
+
 using convert::Options;
 
 const QString report = fixtureReport("multi_round_tabs_attacker_wins_defences.txt");

@@ -14,6 +14,8 @@
 namespace tarvolin::app::test {
 namespace {
 
+using test::PrintTo;
+
 // The side marker choices are not kept in the file: restoring the coordinate choice decides them.
 const QStringList unstoredButtons = {"LMDRadioButton46", "LMDRadioButton47", "LMDRadioButton48",
                                      "LMDRadioButton49"};

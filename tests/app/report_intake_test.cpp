@@ -13,6 +13,10 @@ struct IntakeRow {
     PastedText verdict;
 };
 
+void PrintTo(const IntakeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class IdentifyPastedText : public testing::TestWithParam<IntakeRow> {};
 
 TEST_P(IdentifyPastedText, GivesTheVerdictOfTheMarkers) {

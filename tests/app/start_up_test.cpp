@@ -19,6 +19,8 @@
 namespace tarvolin::app::test {
 namespace {
 
+using test::PrintTo;
+
 // The file after a first start: the bbcode factory colours and nothing else.
 std::string bbcodeColoursFile() {
     std::string bytes = "[Farben]\r\n";

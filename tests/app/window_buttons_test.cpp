@@ -13,6 +13,8 @@
 namespace tarvolin::app::test {
 namespace {
 
+using test::PrintTo;
+
 const QString report = fixtureReport("one_round_tabs_attacker_wins_grouped.txt");
 
 struct PasteRow {
@@ -166,7 +168,8 @@ TEST_P(AboutBox, OpensWithNameVersionAndDescription) {
         "Tarvolin wandelt Ogame-Kampfberichte in für Foren verwertbare Posts um."));
 }
 
-INSTANTIATE_TEST_SUITE_P(FromButtonAndBanner, AboutBox, testing::Values("LMDButton10", "LMDFill1"));
+INSTANTIATE_TEST_SUITE_P(FromButtonAndBanner, AboutBox, testing::Values("LMDButton10", "LMDFill1"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(WindowButtons, HelpOpensTheHelpThread) {
     openWindow();

@@ -79,6 +79,16 @@ class WindowTest : public testing::Test {
     WindowSeams recordingSeams();
 };
 
+// Parameterised tests name their row in test names and failure messages. A test file's
+// unnamed namespace takes this in with a using-declaration, where the rows' printer is sought.
+template <typename Row>
+requires requires(const Row& row) {
+    std::string(row.name);
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // A combat report from the shared fixtures, as a browser would paste it.
 QString fixtureReport(const std::string& name);
 

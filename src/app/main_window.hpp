@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include <filesystem>
-#include <string_view>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -20,8 +20,6 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;

@@ -51,11 +51,11 @@ void MainWindow::showColourPreview(const QString& colourText) {
     }
 }
 
-// A slot was chosen: its stored value goes into the edit and onto the previews.
+// A slot was chosen: its stored value goes into the edit and onto the previews. The list
+// offers only slots, so it is left without one only by Qt clearing its choice, never by a pick.
 void MainWindow::JvComboBox1Change() {
     const int slot = JvComboBox1->currentIndex();
     if (slot < 0) {
-        showError(noSlotChosenMessage);
         return;
     }
     const std::u32string value =

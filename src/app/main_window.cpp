@@ -19,6 +19,8 @@ namespace tarvolin::app {
 
 namespace {
 
+constexpr int captionPixelSize = 10;
+
 const QString creditSuffix = QStringLiteral("Freeware für OGame-Spieler");
 
 QString composeCaption() {
@@ -34,8 +36,10 @@ MainWindow::MainWindow(std::filesystem::path settingsPath, WindowSeams seams, QW
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The controls keep the pixel sizes they were designed with; at this size the system's
+    // sans font fits every caption into them.
     QFont windowFont = font();
-    windowFont.setPixelSize(10);
+    windowFont.setPixelSize(captionPixelSize);
     setFont(windowFont);
     buildMainControls();
     connectHandlers();
@@ -63,6 +67,8 @@ void MainWindow::FormCreate() {
     try {
         seedColours();
     } catch (const settings::WriteError& error) {
+        // The window opens all the same; the seeding, and the automatic check, wait for the
+        // next start.
         reportSettingsError(error);
         return;
     }

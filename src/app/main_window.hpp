@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <utility>
 #include <vector>
 

@@ -188,6 +188,39 @@ TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben").size(), settings::colourSlots.size());
 }
 
+struct SeedingRow {
+    std::string name;
+    std::string settings;
+    bool seeded;
+};
+
+class ColourSeeding : public WindowTest, public testing::WithParamInterface<SeedingRow> {};
+
+// Only "S.Jäger" tells whether the colours were ever written; when it reads empty, all 23
+// slots get the bbcode colours, whatever the format and whatever the other slots hold.
+TEST_P(ColourSeeding, WritesTheBbcodeColoursWhenSJaegerIsEmpty) {
+    writeSettings(GetParam().settings);
+    openWindow();
+    const settings::IniFile file(settingsPath());
+    if (!GetParam().seeded) {
+        EXPECT_EQ(settingsBytes(), GetParam().settings);
+        return;
+    }
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        EXPECT_EQ(file.readString(settings::coloursSection, slot.name, U""), slot.bbcodeDefault)
+            << codec::encodeUtf8(slot.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ColourSeeding,
+    testing::Values(
+        SeedingRow{"EmptySJaegerWithRapitforum",
+                   "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS.J\xE4ger=\r\n", true},
+        SeedingRow{"MissingSJaegerOverwritesUserColours", "[Farben]\r\nKreuzer=#010203\r\n", true},
+        SeedingRow{"SJaegerHoldsAColour", "[Farben]\r\nS.J\xE4ger=purple\r\n", false}),
+    [](const auto& info) { return info.param.name; });
+
 // A folder path that runs through a regular file cannot hold the settings file, for root too.
 TEST_F(StartUp, FailedColourSeedingIsReportedAndTheWindowOpens) {
     std::ofstream(folder.filePath("datei").toStdString()) << "kein Ordner";

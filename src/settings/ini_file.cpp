@@ -92,6 +92,12 @@ bool endsWithLineBreak(std::string_view text) {
     return text.ends_with('\n') || text.ends_with('\r');
 }
 
+// A lone "\r" in front of a line that begins with "\n" would join it into one "\r\n", and
+// the empty line that follows the new key would be gone.
+std::string_view breakBefore(std::string_view following, std::string_view lineBreak) {
+    return lineBreak == "\r" && following.starts_with('\n') ? "\r\n" : lineBreak;
+}
+
 std::string withKey(std::string_view text, std::u32string_view section, std::u32string_view key,
                     std::u32string_view value) {
     const ini::KeyPlace place = ini::findKey(text, section, key);
@@ -111,7 +117,7 @@ std::string withKey(std::string_view text, std::u32string_view section, std::u32
             updated += lineBreak;
         }
         updated += ini::encodeLine(keyLine(key, value));
-        updated += lineBreak;
+        updated += breakBefore(text.substr(last.next), lineBreak);
         updated += text.substr(last.next);
     } else {
         updated = text;

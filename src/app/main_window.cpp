@@ -2,6 +2,7 @@
 
 #include "memo_text.hpp"
 #include "report_intake.hpp"
+#include "report_memo.hpp"
 
 #include "convert/conversion.hpp"
 #include "settings/ini_colour_source.hpp"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -122,8 +122,14 @@ void MainWindow::Button2Click() {
 // "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it
 // is a report that can be converted.
 void MainWindow::LMDButton2Click() {
+    takeInText(QGuiApplication::clipboard()->text());
+}
+
+// Empties the memo and inserts the text as the memo's own paste does, then tells by caption
+// and log whether it is a report. "Einfügen" and a drop onto the memo both come here.
+void MainWindow::takeInText(const QString& text) {
     Memo1->clear();
-    Memo1->paste();
+    Memo1->insertPlainText(text);
     appendLog(QStringLiteral("Einfügen aus Zwischenablage"));
     switch (identifyPastedText(memoTextForEngine(*Memo1))) {
     case PastedText::ConvertedReport:

@@ -35,6 +35,8 @@ class UpdateCheck;
 namespace tarvolin::app {
 
 class ArrowSpinBox;
+class PreviewWindow;
+class ReportMemo;
 class SideBanner;
 
 // The program's one window: the report memo with its buttons on the left, the options panel
@@ -75,6 +77,8 @@ class MainWindow : public QWidget {
     void connectHandlers();
     void connectOptionHandlers();
     void connectUpdateCheck();
+    void connectPostPreview();
+    void connectShortcutsAndDrops();
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -96,6 +100,14 @@ class MainWindow : public QWidget {
     void appendLog(const QString& line);
     void setStatusCaption(const QString& suffix);
     void seedColours();
+    // Replaces the memo with a pasted or dropped text and gives the verdict on it.
+    void takeInText(const QString& text);
+    void takeInDroppedFile(const QString& path);
+
+    // The post preview, created when first opened.
+    void openPreview();
+    void refreshPreview();
+    void showMemoInPreview();
 
     // Smiley previews.
     QString smileyPath(int number) const;
@@ -143,10 +155,11 @@ class MainWindow : public QWidget {
     QStringList Memo4;
     QColor lastDialogColour_{Qt::black};
     update::UpdateCheck* updateCheck_ = nullptr;
+    PreviewWindow* preview_ = nullptr;
 
     // Main window.
     SideBanner* LMDFill1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    ReportMemo* Memo1 = nullptr;
     QCheckBox* LMDCheckBox12 = nullptr;
     QLineEdit* LMDEdit4 = nullptr;
     QPushButton* LMDButton2 = nullptr;

@@ -4,13 +4,13 @@
 #include "main_window.hpp"
 #include "memo_text.hpp"
 #include "place_widget.hpp"
+#include "report_memo.hpp"
 #include "side_banner.hpp"
 
 #include <tarvolin/build_config.hpp>
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,7 +34,7 @@ void MainWindow::buildMainControls() {
     LMDFill1 =
         placeWidget<SideBanner>(this, QStringLiteral("LMDFill1"), {0, 0, 41, 313},
                                 QStringLiteral("Tarvolin - ") + fromEngineText(build::versionText));
-    Memo1 = placeWidget<QPlainTextEdit>(this, QStringLiteral("Memo1"), {48, 8, 457, 233});
+    Memo1 = placeWidget<ReportMemo>(this, QStringLiteral("Memo1"), {48, 8, 457, 233});
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LMDCheckBox12 = placeWidget<QCheckBox>(this, QStringLiteral("LMDCheckBox12"), {48, 248, 89, 17},
                                            QStringLiteral("SaveKB-Link:"));

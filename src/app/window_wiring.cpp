@@ -24,6 +24,8 @@ void MainWindow::connectHandlers() {
     connect(LMDFill1, &SideBanner::clicked, this, &MainWindow::LMDFill1Click);
     connectOptionHandlers();
     connectUpdateCheck();
+    connectPostPreview();
+    connectShortcutsAndDrops();
 }
 
 void MainWindow::connectOptionHandlers() {

@@ -1,0 +1,52 @@
+// The "Vorschau" window beside the main window: opened with F5 or from the memo's context
+// menu, it follows the memo's text and the chosen format while it is open.
+#include "main_window.hpp"
+#include "memo_text.hpp"
+#include "preview_window.hpp"
+#include "report_memo.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QShortcut>
+
+namespace tarvolin::app {
+
+void MainWindow::connectPostPreview() {
+    auto* previewKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(previewKey, &QShortcut::activated, this, &MainWindow::openPreview);
+    connect(Memo1, &ReportMemo::previewRequested, this, &MainWindow::openPreview);
+    // A conversion writes the post into the memo, so this covers conversions too.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &MainWindow::refreshPreview);
+    connect(formatGroup_, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton*, bool checked) {
+                if (checked) {
+                    refreshPreview();
+                }
+            });
+}
+
+void MainWindow::openPreview() {
+    if (preview_ == nullptr) {
+        preview_ = new PreviewWindow(settingsPath_, seams_.smileyFolder, this);
+        // A side window: closing the main window ends the program even while it is open.
+        preview_->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(preview_, &PreviewWindow::errorOccurred, this, &MainWindow::showError);
+    }
+    showMemoInPreview();
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+}
+
+void MainWindow::refreshPreview() {
+    if (preview_ != nullptr && preview_->isVisible()) {
+        showMemoInPreview();
+    }
+}
+
+void MainWindow::showMemoInPreview() {
+    preview_->showPost(fromEngineText(memoTextForEngine(*Memo1)),
+                       selectedFormat() == convert::MarkupFormat::Messenger);
+}
+
+} // namespace tarvolin::app

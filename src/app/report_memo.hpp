@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QMenu;
+class QMimeData;
+
+namespace tarvolin::app {
+
+// The report memo: a plain text box whose context menu also offers "Vorschau", and which
+// hands text or a text file dropped from outside to the window instead of inserting it at
+// the drop point. Moving a selection within the memo by dragging stays the editor's own.
+class ReportMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    explicit ReportMemo(QWidget* parent = nullptr);
+
+  signals:
+    void previewRequested();
+    void textDropped(const QString& text);
+    // The first local file of a drop; reading it is the receiver's task.
+    void fileDropped(const QString& localPath);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    // The editor's standard context menu with "Vorschau" at its end; the caller owns it.
+    QMenu* createContextMenu();
+    bool isOwnDrag(const QDropEvent& event) const;
+};
+
+} // namespace tarvolin::app

@@ -1,0 +1,38 @@
+// Faster ways to the two main buttons: Ctrl+Return in the memo converts, Ctrl+Shift+V
+// pastes, and a text or a text file dropped onto the memo is taken in as "Einfügen" takes
+// in the clipboard, leaving the clipboard as it is.
+#include "main_window.hpp"
+#include "memo_text.hpp"
+#include "report_memo.hpp"
+#include "text_file_drop.hpp"
+
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tarvolin::app {
+
+void MainWindow::connectShortcutsAndDrops() {
+    auto* convertKey = new QShortcut(Memo1);
+    convertKey->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    convertKey->setContext(Qt::WidgetShortcut);
+    connect(convertKey, &QShortcut::activated, LMDButton3, &QPushButton::click);
+    auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    connect(pasteKey, &QShortcut::activated, LMDButton2, &QPushButton::click);
+    LMDButton3->setToolTip(QStringLiteral("Bearbeiten & Kopieren (Strg+Eingabe)"));
+    LMDButton2->setToolTip(QStringLiteral("Einfügen (Strg+Umschalt+V)"));
+
+    connect(Memo1, &ReportMemo::textDropped, this, &MainWindow::takeInText);
+    connect(Memo1, &ReportMemo::fileDropped, this, &MainWindow::takeInDroppedFile);
+}
+
+// A file that cannot be read leaves the memo, the log and the caption as they were.
+void MainWindow::takeInDroppedFile(const QString& path) {
+    try {
+        takeInText(fromEngineText(readDroppedTextFile(path)));
+    } catch (const UnreadableDroppedFile& error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,66 @@
+#include "text_file_drop.hpp"
+
+#include "common/text_codec.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tarvolin::app {
+
+namespace {
+
+constexpr char32_t byteOrderMark = U'\uFEFF';
+
+[[noreturn]] void refuse(const QString& message) {
+    throw UnreadableDroppedFile(message.toStdString());
+}
+
+QString cannotReadMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Datei %1 kann nicht gelesen werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString tooLargeMessage(const QString& path) {
+    return QStringLiteral("Datei %1 ist größer als 16 MiB und wurde nicht gelesen.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void refuseAnythingButASmallRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        refuse(cannotReadMessage(path, QStringLiteral("Sie existiert nicht.")));
+    }
+    if (!info.isFile()) {
+        refuse(cannotReadMessage(path, QStringLiteral("Sie ist keine gewöhnliche Datei.")));
+    }
+    if (info.size() > maxDroppedFileBytes) {
+        refuse(tooLargeMessage(path));
+    }
+}
+
+} // namespace
+
+std::u32string readDroppedTextFile(const QString& path) {
+    refuseAnythingButASmallRegularFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(cannotReadMessage(path, QStringLiteral("Sie lässt sich nicht öffnen.")));
+    }
+    // One byte more than allowed tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(maxDroppedFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        refuse(cannotReadMessage(path, QStringLiteral("Beim Lesen trat ein Fehler auf.")));
+    }
+    if (bytes.size() > maxDroppedFileBytes) {
+        refuse(tooLargeMessage(path));
+    }
+    std::u32string text =
+        codec::decodeUtf8OrWindows1252(std::string_view(bytes.constData(), bytes.size()));
+    if (!text.empty() && text.front() == byteOrderMark) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+} // namespace tarvolin::app

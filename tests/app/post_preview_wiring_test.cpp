@@ -1,0 +1,156 @@
+#include "window_fixture.hpp"
+
+#include "app/preview_window.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <fstream>
+
+namespace tarvolin::app::test {
+namespace {
+
+const QString report = fixtureReport("multi_round_tabs_attacker_wins_defences.txt");
+
+class PostPreview : public WindowTest {
+  protected:
+    MainWindow& openActiveWindow() {
+        MainWindow& shown = openWindow();
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        return shown;
+    }
+    QPlainTextEdit* memo() const { return control<QPlainTextEdit>("Memo1"); }
+    PreviewWindow* preview() const { return window->findChild<PreviewWindow*>(); }
+    QTextDocument* previewDocument() const {
+        return preview()->findChild<QTextBrowser*>("previewText")->document();
+    }
+    QString previewShows() const { return previewDocument()->toPlainText(); }
+    void pressF5() const { QTest::keyClick(window.get(), Qt::Key_F5); }
+
+    // What a preview of its own, on another settings file, shows for the post.
+    QString renderedAlone(const QString& post, bool messenger) const {
+        QTemporaryDir otherFolder;
+        PreviewWindow alone(otherFolder.filePath("tarvolin.ini").toStdString(), smileyFolder);
+        alone.showPost(post, messenger);
+        return alone.findChild<QTextBrowser*>("previewText")->document()->toPlainText();
+    }
+    void pasteReport() const {
+        putOnClipboard(report);
+        click("LMDButton2");
+    }
+};
+
+TEST_F(PostPreview, F5OpensOnePreviewOfTheMemo) {
+    openActiveWindow();
+    memo()->setPlainText("[b]fett[/b] und [color=#FF0000]rot[/color]");
+    ASSERT_EQ(preview(), nullptr) << "the preview is made when first wanted";
+
+    pressF5();
+
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(preview()->isVisible());
+    EXPECT_TRUE(preview()->isWindow());
+    EXPECT_EQ(previewShows(), "fett und rot");
+    EXPECT_TRUE(previewDocument()->find("fett").charFormat().font().bold());
+
+    preview()->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    pressF5();
+    EXPECT_TRUE(preview()->isVisible());
+    EXPECT_EQ(window->findChildren<PreviewWindow*>().size(), 1);
+}
+
+TEST_F(PostPreview, MemoContextMenuEndsWithVorschauBesideTheStandardEntries) {
+    openActiveWindow();
+    memo()->setPlainText("[b]fett[/b]");
+    QStringList entries;
+    // The menu pops up without blocking; pick "Vorschau" from it once it is shown.
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            entries << action->text();
+        }
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    const QPoint inside = memo()->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                            memo()->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(memo()->viewport(), &event);
+    processEvents();
+
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.last(), "Vorschau");
+    EXPECT_GE(entries.size(), 8) << "the editor's own entries stay: "
+                                 << entries.join(", ").toStdString();
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(preview()->isVisible());
+    EXPECT_EQ(previewShows(), "fett");
+}
+
+TEST_F(PostPreview, FollowsPastingConvertingTypingAndTheFormat) {
+    openActiveWindow();
+    click("LMDCheckBox6");
+    pressF5();
+    ASSERT_NE(preview(), nullptr);
+
+    pasteReport();
+    EXPECT_EQ(previewShows(), renderedAlone(memo()->toPlainText(), false));
+
+    click("LMDButton3");
+    const QString post = memo()->toPlainText();
+    ASSERT_TRUE(post.contains("[color=")) << "KB einfärben colours the post";
+    EXPECT_EQ(previewShows(), renderedAlone(post, false));
+    EXPECT_FALSE(previewShows().contains("[color="));
+
+    click("LMDRadioButton12");
+    EXPECT_EQ(previewShows(), post) << "Messenger shows the text as it is";
+    click("LMDRadioButton10");
+    EXPECT_EQ(previewShows(), renderedAlone(post, false));
+
+    memo()->setFocus();
+    memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo(), " [b]Ende[/b]");
+    EXPECT_TRUE(previewShows().endsWith(" Ende"));
+}
+
+TEST_F(PostPreview, ReopenedPreviewShowsTheTextChangedWhileItWasClosed) {
+    openActiveWindow();
+    memo()->setPlainText("vorher");
+    pressF5();
+    preview()->close();
+    memo()->setPlainText("[b]nachher[/b]");
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    pressF5();
+
+    EXPECT_EQ(previewShows(), "nachher");
+}
+
+TEST_F(PostPreview, AStoreErrorOfTheBackgroundSwitchReachesTheErrorReport) {
+    std::ofstream(folder.filePath("blocker").toStdString()) << "a file, not a folder";
+    settingsFile = folder.filePath("blocker/tarvolin.ini").toStdString();
+    openActiveWindow();
+    errors.clear();
+    pressF5();
+    ASSERT_NE(preview(), nullptr);
+
+    preview()->findChild<QCheckBox*>("darkBackgroundSwitch")->click();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("kann nicht geschrieben werden"))
+        << errors.first().toStdString();
+}
+
+} // namespace
+} // namespace tarvolin::app::test

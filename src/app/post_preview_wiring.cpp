@@ -27,9 +27,8 @@ void MainWindow::connectPostPreview() {
 
 void MainWindow::openPreview() {
     if (preview_ == nullptr) {
+        // A child of the main window: it never keeps the program running on its own.
         preview_ = new PreviewWindow(settingsPath_, seams_.smileyFolder, this);
-        // A side window: closing the main window ends the program even while it is open.
-        preview_->setAttribute(Qt::WA_QuitOnClose, false);
         connect(preview_, &PreviewWindow::errorOccurred, this, &MainWindow::showError);
     }
     showMemoInPreview();

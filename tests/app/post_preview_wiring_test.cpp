@@ -152,5 +152,18 @@ TEST_F(PostPreview, AStoreErrorOfTheBackgroundSwitchReachesTheErrorReport) {
         << errors.first().toStdString();
 }
 
+TEST_F(PostPreview, ClosingTheMainWindowEndsTheProgramWhileThePreviewIsOpen) {
+    openActiveWindow();
+    pressF5();
+    ASSERT_TRUE(preview()->isVisible());
+    QTimer::singleShot(0, window.get(), [this] { click("LMDButton5"); });
+    // Ends a program that the open preview keeps running; stopped with the test.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QApplication::exit(1); });
+    stillRunning.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program still ran after the main window closed";
+}
+
 } // namespace
 } // namespace tarvolin::app::test

@@ -13,6 +13,8 @@
 namespace tarvolin::convert {
 namespace {
 
+using test::FactoryColours;
+
 using test::crlf;
 using test::readFixture;
 using test::u32;
@@ -278,21 +280,6 @@ TEST(PostToHtml, NoInputEscapesTheMarkupOrLeavesAnElementOpen) {
     }
 }
 
-class FactoryColours final : public ColourSource {
-  public:
-    explicit FactoryColours(bool rapitforum) : rapitforum_(rapitforum) {}
-    std::u32string colour(std::u32string_view slot) const override {
-        for (const auto& entry : settings::colourSlots) {
-            if (entry.name == slot) {
-                return std::u32string(rapitforum_ ? entry.rapitforumDefault : entry.bbcodeDefault);
-            }
-        }
-        return {};
-    }
-
-  private:
-    bool rapitforum_;
-};
 
 // A coloured post as the engine writes it, with smileys, quote, alignment, link and footer:
 // every tag in it is rendered, none is left as text.

@@ -12,6 +12,8 @@
 namespace tarvolin::convert {
 namespace {
 
+using test::FactoryColours;
+
 using test::crlf;
 using test::MapColours;
 using test::readFixture;
@@ -24,21 +26,6 @@ std::string readExpected(const std::string& name) {
     return content.str();
 }
 
-class FactoryColours final : public ColourSource {
-public:
-    explicit FactoryColours(bool rapitforum) : rapitforum_(rapitforum) {}
-    std::u32string colour(std::u32string_view slot) const override {
-        for (const auto& entry : settings::colourSlots) {
-            if (entry.name == slot) {
-                return std::u32string(rapitforum_ ? entry.rapitforumDefault : entry.bbcodeDefault);
-            }
-        }
-        return {};
-    }
-
-private:
-    bool rapitforum_;
-};
 
 struct PostRow {
     const char* fixture;

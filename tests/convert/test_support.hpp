@@ -5,6 +5,7 @@
 
 #include "convert/colour_source.hpp"
 #include "convert/options.hpp"
+#include "settings/colour_table.hpp"
 
 #include <utf8.h>
 
@@ -62,6 +63,23 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+};
+
+// The factory colour table of bbcode or rapitforum, as a fresh settings file holds it.
+class FactoryColours final : public ColourSource {
+public:
+    explicit FactoryColours(bool rapitforum) : rapitforum_(rapitforum) {}
+    std::u32string colour(std::u32string_view slot) const override {
+        for (const auto& entry : settings::colourSlots) {
+            if (entry.name == slot) {
+                return std::u32string(rapitforum_ ? entry.rapitforumDefault : entry.bbcodeDefault);
+            }
+        }
+        return {};
+    }
+
+private:
+    bool rapitforum_;
 };
 
 // Options with colouring on in the given format.

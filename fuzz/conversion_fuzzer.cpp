@@ -22,22 +22,22 @@ using namespace tarvolin;
 
 // Texts for the edits. Markers the stages search for are among them: a side text lands in
 // the first round before the later stages run, so it can start or end their searches.
-constexpr std::array<std::u32string_view, 16> editTexts{U"",
-                                                        U"Kabooom",
-                                                        U"(",
-                                                        U")",
-                                                        U"Angreifer",
-                                                        U"Verteidiger",
-                                                        U"Typ",
-                                                        U"Anz.",
-                                                        U"Waffen:",
-                                                        U"Hülle: 10%",
-                                                        U"Bewaff",
-                                                        U"Vernichtet",
-                                                        U"\r\n",
-                                                        U"[b]]",
-                                                        U"Die angreifende Flotte",
-                                                        U"Der Angreifer hat die Schlacht"};
+constexpr std::u32string_view editTexts[] = {U"",
+                                             U"Kabooom",
+                                             U"(",
+                                             U")",
+                                             U"Angreifer",
+                                             U"Verteidiger",
+                                             U"Typ",
+                                             U"Anz.",
+                                             U"Waffen:",
+                                             U"Hülle: 10%",
+                                             U"Bewaff",
+                                             U"Vernichtet",
+                                             U"\r\n",
+                                             U"[b]]",
+                                             U"Die angreifende Flotte",
+                                             U"Der Angreifer hat die Schlacht"};
 
 // Colour values: none, the two factory tables, and values that are no colour at all.
 enum class ColourTable { None, Bbcode, Rapitforum, Hostile };
@@ -74,7 +74,7 @@ class InMemoryColours final : public convert::ColourSource {
 };
 
 std::u32string editText(std::uint8_t index) {
-    return std::u32string(editTexts[index % editTexts.size()]);
+    return std::u32string(editTexts[index % std::size(editTexts)]);
 }
 
 convert::SideLabel sideLabel(std::uint8_t choice, std::uint8_t smiley) {

@@ -11,32 +11,50 @@ namespace tarvolin::convert {
 
 Text assemblePost(TextView joined, const Options& options) {
     const bool messenger = options.format == MarkupFormat::Messenger;
-    Text post(joined);
-    if (options.link) {
-        post += messenger ? U"\r\n\r\nSaveKB-Link: " + options.linkAddress
-                          : U"\r\n\r\nSaveKB-Link: [url]" + options.linkAddress + U"[/url]";
-    }
+    const bool aligned = options.align && !messenger && options.alignment != Alignment::Unselected;
+    const bool quoted = options.quote && !messenger;
+    const Text tag = alignmentTag(options.alignment);
     const Text version(build::versionText);
     const Text maker(build::makerAddress);
-    post += messenger ? U"\r\n\r\nBearbeitet mit Tarvolin " + version + U" - " + maker
-                      : U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin " + version + U" - [url]" +
-                            maker + U"[/url][/size]";
-    if (options.align && !messenger && options.alignment != Alignment::Unselected) {
-        const Text tag = alignmentTag(options.alignment);
-        post = U"[" + tag + U"]" + post + U"[/" + tag + U"]";
+
+    // The quote tags stand outside the alignment tags, and both enclose link and footer.
+    Text post;
+    post.reserve(joined.size() + options.linkAddress.size() + 200);
+    if (quoted) {
+        post += U"[quote]";
     }
-    if (options.quote && !messenger) {
-        post = U"[quote]" + post + U"[/quote]";
+    if (aligned) {
+        post.append(U"[").append(tag).append(U"]");
     }
-    return removeSurplusEmptyLines(post);
+    post += joined;
+    if (options.link) {
+        post += messenger ? U"\r\n\r\nSaveKB-Link: " : U"\r\n\r\nSaveKB-Link: [url]";
+        post += options.linkAddress;
+        post += messenger ? U"" : U"[/url]";
+    }
+    if (messenger) {
+        post.append(U"\r\n\r\nBearbeitet mit Tarvolin ").append(version).append(U" - ").append(maker);
+    } else {
+        post.append(U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin ")
+            .append(version)
+            .append(U" - [url]")
+            .append(maker)
+            .append(U"[/url][/size]");
+    }
+    if (aligned) {
+        post.append(U"[/").append(tag).append(U"]");
+    }
+    if (quoted) {
+        post += U"[/quote]";
+    }
+    return removeSurplusEmptyLines(std::move(post));
 }
 
 // Every run of three or more line breaks shrinks to two, so at most one empty line stands
 // anywhere: the same result as deleting one line break at the first "\r\n\r\n\r\n" until
-// none is left, in a single sweep.
-Text removeSurplusEmptyLines(TextView text) {
-    Text result;
-    result.reserve(text.size());
+// none is left, in a single sweep that compacts the text in place.
+Text removeSurplusEmptyLines(Text text) {
+    std::size_t kept = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t breaks = 0;
@@ -45,15 +63,17 @@ Text removeSurplusEmptyLines(TextView text) {
             ++breaks;
         }
         if (breaks == 0) {
-            result += text[i++];
+            text[kept++] = text[i++];
             continue;
         }
-        for (std::size_t kept = std::min<std::size_t>(breaks, 2); kept > 0; --kept) {
-            result += U"\r\n";
+        for (std::size_t copies = std::min<std::size_t>(breaks, 2); copies > 0; --copies) {
+            text[kept++] = U'\r';
+            text[kept++] = U'\n';
         }
         i += 2 * breaks;
     }
-    return result;
+    text.resize(kept);
+    return text;
 }
 
 } // namespace tarvolin::convert

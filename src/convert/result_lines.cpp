@@ -5,6 +5,7 @@
 #include "stages.hpp"
 
 #include <initializer_list>
+#include <utility>
 
 namespace tarvolin::convert {
 namespace {
@@ -22,6 +23,14 @@ bool holdsInOrder(TextView text, std::initializer_list<TextView> markers) {
     return true;
 }
 
+// The buffer with its processed front replaced by the rewritten head. The result lines
+// stand near the end of the text, so only a short front changes and the long rest stays
+// in place instead of being copied into a new text.
+Text spliced(Text buffer, const Text& head, const Rest& rest) {
+    buffer.replace(0, rest.offset(), head);
+    return buffer;
+}
+
 // Takes the amount in front of the marker out of the rest.
 Text takeAmount(Rest& rest, TextView marker) {
     Text amount(rest.before(marker));
@@ -36,10 +45,9 @@ void moveThrough(Rest& rest, Text& head, TextView marker, std::ptrdiff_t extra) 
     rest.drop(n);
 }
 
-Text rewriteLoot(TextView buffer) {
+Text rewriteLoot(Text buffer) {
     Rest rest(buffer);
     Text head;
-    head.reserve(buffer.size());
     moveThrough(rest, head, U"Er erbeutet", 12);
     const auto cutAmount = [&](TextView marker, std::ptrdiff_t extra, TextView literal) {
         const Text amount(rest.before(marker));
@@ -49,29 +57,27 @@ Text rewriteLoot(TextView buffer) {
     cutAmount(U" Metall", 8, U" Metall, ");
     cutAmount(U" Kristall", 13, U" Kristall und ");
     cutAmount(U" Deuterium", 11, U" Deuterium");
-    return head.append(rest.view());
+    return spliced(std::move(buffer), head, rest);
 }
 
-Text rewriteLosses(TextView buffer, const Options& options, const ColourSource& colours) {
+Text rewriteLosses(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    head.reserve(buffer.size());
     moveThrough(rest, head, U" insgesamt ", 10);
     head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
     moveThrough(rest, head, U" insgesamt ", 10);
     head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
-    return head.append(rest.view());
+    return spliced(std::move(buffer), head, rest);
 }
 
-Text rewriteDebris(TextView buffer, const Options& options, const ColourSource& colours) {
+Text rewriteDebris(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    head.reserve(buffer.size());
     moveThrough(rest, head, U" liegen nun ", 11);
     head.append(emphasise(points(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
     moveThrough(rest, head, U" und ", 4);
     head.append(emphasise(points(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
-    return head.append(rest.view());
+    return spliced(std::move(buffer), head, rest);
 }
 
 } // namespace
@@ -79,13 +85,13 @@ Text rewriteDebris(TextView buffer, const Options& options, const ColourSource& 
 Text rewriteResultLines(Text buffer, const Options& options, const ColourSource& colours) {
     Text text = std::move(buffer);
     if (pos(U"Er erbeutet", text) > 0) {
-        text = rewriteLoot(text);
+        text = rewriteLoot(std::move(text));
     }
     if (holdsInOrder(text, {U" insgesamt ", U" Units", U" insgesamt ", U" Units"})) {
-        text = rewriteLosses(text, options, colours);
+        text = rewriteLosses(std::move(text), options, colours);
     }
     if (holdsInOrder(text, {U" liegen nun ", U" Metall", U" und ", U" Kristall"})) {
-        text = rewriteDebris(text, options, colours);
+        text = rewriteDebris(std::move(text), options, colours);
     }
     return text;
 }

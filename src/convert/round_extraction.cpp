@@ -61,8 +61,11 @@ Text joinRounds(const Rounds& rounds, TextView report, const Options& options) {
         if (rounds.singleRound) {
             const TextView last = rounds.last;
             const auto q = pos(U"Der Angreifer hat", last);
-            return rounds.first +
-                   copy(last, q - 4, static_cast<std::ptrdiff_t>(last.size()) - q + 200);
+            Text joined;
+            joined.reserve(rounds.first.size() + last.size());
+            joined.append(rounds.first);
+            joined.append(slice(last, q - 4, static_cast<std::ptrdiff_t>(last.size()) - q + 200));
+            return joined;
         }
         return rounds.first + U"\r\n" + Text(separatorLine) + U"\r\n" + options.shorteningText +
                U"\r\n" + Text(separatorLine) + U"\r\n" + U"\r\n" + rounds.last;

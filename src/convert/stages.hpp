@@ -44,6 +44,6 @@ Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource
 
 // post_assembly.cpp
 Text assemblePost(TextView joined, const Options& options);
-Text removeSurplusEmptyLines(TextView text);
+Text removeSurplusEmptyLines(Text text);
 
 } // namespace tarvolin::convert

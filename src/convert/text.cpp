@@ -12,13 +12,17 @@ std::ptrdiff_t pos(TextView needle, TextView text) {
     return at == TextView::npos ? 0 : static_cast<std::ptrdiff_t>(at) + 1;
 }
 
-Text copy(TextView text, std::ptrdiff_t start, std::ptrdiff_t count) {
+TextView slice(TextView text, std::ptrdiff_t start, std::ptrdiff_t count) {
     const auto length = static_cast<std::ptrdiff_t>(text.size());
     start = std::max<std::ptrdiff_t>(start, 1);
     if (start > length || count <= 0) {
         return {};
     }
-    return Text(text.substr(start - 1, std::min(count, length - start + 1)));
+    return text.substr(start - 1, std::min(count, length - start + 1));
+}
+
+Text copy(TextView text, std::ptrdiff_t start, std::ptrdiff_t count) {
+    return Text(slice(text, start, count));
 }
 
 void erase(Text& text, std::ptrdiff_t start, std::ptrdiff_t count) {

@@ -20,6 +20,8 @@ std::ptrdiff_t pos(TextView needle, TextView text);
 // count characters of text from the 1-based start: a start below 1 counts as 1; a start past
 // the end or a count of 0 or less gives the empty text; a count past the end stops there.
 Text copy(TextView text, std::ptrdiff_t start, std::ptrdiff_t count);
+// The same characters as copy, without copying them.
+TextView slice(TextView text, std::ptrdiff_t start, std::ptrdiff_t count);
 
 // Deletes count characters at the 1-based start: nothing happens for a start below 1 or past
 // the end, or a count of 0 or less; a count past the end stops there.

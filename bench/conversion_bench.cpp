@@ -1,6 +1,6 @@
 // Whole conversions through the same entry point the window and the command use, on the
 // large shared reports, with colouring off and on (colours read from a real settings file,
-// afresh for every coloured item), and on 200 KB and 2 MB cuts of one report to show growth.
+// afresh for every coloured item), and on cuts of 200 KB to 2 MB of one report to show growth.
 
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -73,7 +74,10 @@ int main(int argc, char** argv) {
     registerReport("acs16v16_tabs", readReport("large/acs_16v16_six_rounds_tabs_all_types.txt"));
     registerReport("acs16v16_blanks", readReport("large/acs_16v16_six_rounds_blanks_all_types.txt"));
     const auto noRound = readReport("large/repeated_no_round_report_2mb.txt");
-    registerReport("no_round_200kb", prefix(noRound, 200 * 1024));
+    for (const std::size_t kilobytes : {200, 400, 1000}) {
+        registerReport("no_round_" + std::to_string(kilobytes) + "kb",
+                       prefix(noRound, kilobytes * 1024));
+    }
     registerReport("no_round_2mb", noRound);
     const auto rounds = readReport("large/repeated_report_2mb.txt");
     registerReport("rounds_200kb", prefix(rounds, 200 * 1024));

@@ -5,14 +5,12 @@
 
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
-#include "settings/colour_table.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,28 +19,12 @@ namespace tarvolin::convert {
 namespace {
 
 using test::crlf;
+using test::FactoryColours;
 using test::readFixture;
 using test::utf8;
 
 constexpr std::size_t megabyte = 1 << 20;
 constexpr std::u32string_view footerStart = U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin ";
-
-// The factory colours of bbcode, held in memory.
-class FactoryColours final : public ColourSource {
-  public:
-    FactoryColours() {
-        for (const auto& slot : settings::colourSlots) {
-            values_[std::u32string(slot.name)] = std::u32string(slot.bbcodeDefault);
-        }
-    }
-    std::u32string colour(std::u32string_view slot) const override {
-        const auto found = values_.find(std::u32string(slot));
-        return found == values_.end() ? std::u32string() : found->second;
-    }
-
-  private:
-    std::map<std::u32string, std::u32string> values_;
-};
 
 // The piece repeated until the text holds at least `size` elements.
 template <typename Text> Text repeatedTo(const Text& piece, std::size_t size) {
@@ -163,7 +145,7 @@ class HostileConversion : public testing::TestWithParam<std::tuple<HostileInput,
 TEST_P(HostileConversion, EndsAsAPostOfBoundedSize) {
     const auto& [input, set] = GetParam();
     const std::u32string report = input.make();
-    const auto result = convertReport(report, set.options, FactoryColours{});
+    const auto result = convertReport(report, set.options, FactoryColours{false});
     const std::u32string& post = result.post;
     EXPECT_NE(post.find(U"Bearbeitet mit Tarvolin "), std::u32string::npos);
     EXPECT_EQ(post.find(U"\r\n\r\n\r\n"), std::u32string::npos);
@@ -188,7 +170,7 @@ TEST(HostileInput, TextWithoutMarkersLosesOnlyItsFirst25Characters) {
         const auto input = std::find_if(inputs.begin(), inputs.end(),
                                         [&](const HostileInput& row) { return row.name == name; });
         const std::u32string report = input->make();
-        const auto result = convertReport(report, Options{}, FactoryColours{});
+        const auto result = convertReport(report, Options{}, FactoryColours{false});
         EXPECT_TRUE(result.singleRound);
         EXPECT_TRUE(result.post.starts_with(report.substr(25)));
         EXPECT_EQ(result.post.substr(report.size() - 25, footerStart.size()), footerStart);
@@ -202,8 +184,8 @@ TEST(HostileInput, RepeatedReportConvertsLikeOneCopy) {
     const std::u32string repeated = repeatedTo(once + U"\r\n", megabyte) + once;
     for (const auto& set : optionSets()) {
         SCOPED_TRACE(set.name);
-        EXPECT_EQ(utf8(convertReport(repeated, set.options, FactoryColours{}).post),
-                  utf8(convertReport(once, set.options, FactoryColours{}).post));
+        EXPECT_EQ(utf8(convertReport(repeated, set.options, FactoryColours{false}).post),
+                  utf8(convertReport(once, set.options, FactoryColours{false}).post));
     }
 }
 

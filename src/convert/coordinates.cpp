@@ -7,6 +7,7 @@
 #include <tarvolin/build_config.hpp>
 
 #include <string>
+#include <utility>
 
 namespace tarvolin::convert {
 namespace {
@@ -118,28 +119,27 @@ Text replaceLastRound(TextView buffer, const Options& options) {
     return head.append(rest.view());
 }
 
-} // namespace
-
-Text rewriteCoordinatesFirstRound(Text buffer, const Options& options) {
+// Runs the pass of the chosen display; keep mode is the same in both rounds.
+Text rewriteWith(Text buffer, const Options& options,
+                 Text (*replaceParentheses)(TextView, const Options&)) {
     switch (options.coordinates) {
     case CoordinateDisplay::None:
         return buffer;
     case CoordinateDisplay::Keep:
         return keepCoordinates(buffer);
     default:
-        return replaceFirstRound(buffer, options);
+        return replaceParentheses(buffer, options);
     }
 }
 
+} // namespace
+
+Text rewriteCoordinatesFirstRound(Text buffer, const Options& options) {
+    return rewriteWith(std::move(buffer), options, replaceFirstRound);
+}
+
 Text rewriteCoordinatesLastRound(Text buffer, const Options& options) {
-    switch (options.coordinates) {
-    case CoordinateDisplay::None:
-        return buffer;
-    case CoordinateDisplay::Keep:
-        return keepCoordinates(buffer);
-    default:
-        return replaceLastRound(buffer, options);
-    }
+    return rewriteWith(std::move(buffer), options, replaceLastRound);
 }
 
 } // namespace tarvolin::convert

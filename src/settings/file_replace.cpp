@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,9 @@ namespace tarvolin::settings {
 namespace {
 
 constexpr mode_t newFileMode = 0644;
+// A new content is written to "<file>.tmp-XXXXXX" beside the file, then renamed over it.
+constexpr std::string_view temporaryInfix = ".tmp-";
+constexpr std::size_t temporaryRandomLength = 6;
 
 // A file descriptor that closes itself.
 class Descriptor {
@@ -106,8 +111,25 @@ void syncFolderOf(const std::filesystem::path& path) {
     }
 }
 
+// Under the lock no other writer is busy, so a temporary file of ours still lying beside
+// the settings file was left by a writer that was killed mid-write: it is removed, so such
+// files cannot pile up in the user's folder.
+void removeLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(temporaryInfix);
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == prefix.size() + temporaryRandomLength && name.starts_with(prefix) &&
+            entry->is_regular_file(error)) {
+            std::filesystem::remove(entry->path(), error);
+        }
+    }
+}
+
 bool replaceWith(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = path.string() + std::string(temporaryInfix) + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
@@ -150,6 +172,7 @@ bool editFileAtomically(const std::filesystem::path& path,
     if (!lock.valid()) {
         return false;
     }
+    removeLeftoverTemporaries(target);
     const FileContent current = readWholeFile(target);
     if (current.status == ReadStatus::Failed) {
         return false;

@@ -116,6 +116,23 @@ TEST_F(SettingsFaults, WriterKilledAtRandomMomentsLeavesAWholeFile) {
         lastText = text;
     }
     EXPECT_GT(lastText, 0) << "no writer ever finished a write";
+
+    // The next write clears away the temporary files the killed writers left behind.
+    IniFile(path).writeString(U"Optionen", U"Text", U"fertig");
+    EXPECT_EQ(namesIn(path.parent_path()),
+              (std::vector<std::string>{"tarvolin.ini", "tarvolin.ini.lock"}));
+}
+
+TEST_F(SettingsFaults, OnlyOurOwnLeftoverTemporariesAreRemoved) {
+    const auto path = folder.settingsPath();
+    for (const std::string name : {"tarvolin.ini.tmp-a1B2c3", "tarvolin.ini.backup",
+                                   "tarvolin.ini.tmp-1234567", "notes.tmp-a1B2c3"}) {
+        writeBytes(path.parent_path() / name, "x");
+    }
+    IniFile(path).writeString(U"Optionen", U"Text", U"x");
+    EXPECT_EQ(namesIn(path.parent_path()),
+              (std::vector<std::string>{"notes.tmp-a1B2c3", "tarvolin.ini", "tarvolin.ini.backup",
+                                        "tarvolin.ini.lock", "tarvolin.ini.tmp-1234567"}));
 }
 
 // Without a file to start from, a killed first write leaves either no file or a whole one.

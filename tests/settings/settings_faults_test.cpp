@@ -24,7 +24,10 @@
 namespace tarvolin::settings {
 namespace {
 
+using test::exitStatusOf;
+using test::namesIn;
 using test::readBytes;
+using test::startChild;
 using test::TempFolder;
 using test::writeBytes;
 
@@ -32,35 +35,6 @@ std::u32string u32(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-// Runs `body` in a child process whose exit status is what `body` returns (99 when it
-// throws).
-pid_t startChild(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int status = 99;
-        try {
-            status = body();
-        } catch (...) {
-        }
-        ::_exit(status);
-    }
-    return child;
-}
-
-int exitStatusOf(pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string writeErrorText(const std::filesystem::path& path) {
     return "In " + path.string() + " kann nicht geschrieben werden";

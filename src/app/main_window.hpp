@@ -35,6 +35,7 @@ class UpdateCheck;
 namespace tarvolin::app {
 
 class ArrowSpinBox;
+struct SideGroupNames;
 class PreviewWindow;
 class ReportMemo;
 class SideBanner;
@@ -72,6 +73,16 @@ class MainWindow : public QWidget {
     QWidget* buildCoordinatesTab();
     QWidget* buildFleetLayoutTab();
     QWidget* buildUpdatesTab();
+    // References to the members that hold one side's marker controls.
+    struct SideControls {
+        QRadioButton*& smiley;
+        ArrowSpinBox*& number;
+        QLabel*& preview;
+        QRadioButton*& text;
+        QLineEdit*& edit;
+        QButtonGroup*& group;
+    };
+    void buildSideGroup(QWidget* tab, const SideGroupNames& names, SideControls controls);
     void buildAttackerGroup(QWidget* tab);
     void buildDefenderGroup(QWidget* tab);
     void connectHandlers();

@@ -208,38 +208,51 @@ QWidget* MainWindow::buildCoordinatesTab() {
     return tab;
 }
 
+// The controls of one side's marker group, named as the window names them.
+struct SideGroupNames {
+    QString box;
+    QString caption;
+    int left;
+    QString smiley;
+    QString number;
+    QString preview;
+    QString text;
+    QString edit;
+    QString group;
+};
+
+void MainWindow::buildSideGroup(QWidget* tab, const SideGroupNames& names, SideControls controls) {
+    auto* side = placeWidget<QGroupBox>(tab, names.box, {names.left, 80, 155, 152}, names.caption);
+    controls.smiley =
+        placeWidget<QRadioButton>(side, names.smiley, {10, 24, 62, 17}, QStringLiteral("Smilie"));
+    controls.number = placeWidget<ArrowSpinBox>(side, names.number, {80, 21, 50, 22});
+    controls.preview = placeWidget<QLabel>(side, names.preview, {45, 50, 65, 41});
+    controls.text =
+        placeWidget<QRadioButton>(side, names.text, {10, 98, 62, 17}, QStringLiteral("Text"));
+    controls.edit = placeWidget<QLineEdit>(side, names.edit, {10, 120, 135, 22});
+    controls.group = groupOf(this, names.group, {controls.smiley, controls.text});
+    controls.number->setRange(smileyNumberMinimum, smileyNumberMaximum);
+    controls.preview->setAlignment(Qt::AlignCenter);
+}
+
 void MainWindow::buildAttackerGroup(QWidget* tab) {
-    auto* side = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox6"), {6, 80, 155, 152},
-                                        QStringLiteral("Angreifer"));
-    LMDRadioButton46 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton46"),
-                                                 {10, 24, 62, 17}, QStringLiteral("Smilie"));
-    LMDSpinEdit1 =
-        placeWidget<ArrowSpinBox>(side, QStringLiteral("LMDSpinEdit1"), {80, 21, 50, 22});
-    LMDNImage17 = placeWidget<QLabel>(side, QStringLiteral("LMDNImage17"), {45, 50, 65, 41});
-    LMDRadioButton47 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton47"),
-                                                 {10, 98, 62, 17}, QStringLiteral("Text"));
-    LMDEdit2 = placeWidget<QLineEdit>(side, QStringLiteral("LMDEdit2"), {10, 120, 135, 22});
-    attackerGroup_ =
-        groupOf(this, QStringLiteral("AttackerGroup"), {LMDRadioButton46, LMDRadioButton47});
-    LMDSpinEdit1->setRange(smileyNumberMinimum, smileyNumberMaximum);
-    LMDNImage17->setAlignment(Qt::AlignCenter);
+    buildSideGroup(
+        tab,
+        {QStringLiteral("LMDGroupBox6"), QStringLiteral("Angreifer"), 6,
+         QStringLiteral("LMDRadioButton46"), QStringLiteral("LMDSpinEdit1"),
+         QStringLiteral("LMDNImage17"), QStringLiteral("LMDRadioButton47"),
+         QStringLiteral("LMDEdit2"), QStringLiteral("AttackerGroup")},
+        {LMDRadioButton46, LMDSpinEdit1, LMDNImage17, LMDRadioButton47, LMDEdit2, attackerGroup_});
 }
 
 void MainWindow::buildDefenderGroup(QWidget* tab) {
-    auto* side = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox7"), {170, 80, 155, 152},
-                                        QStringLiteral("Verteidiger"));
-    LMDRadioButton48 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton48"),
-                                                 {10, 24, 62, 17}, QStringLiteral("Smilie"));
-    LMDSpinEdit2 =
-        placeWidget<ArrowSpinBox>(side, QStringLiteral("LMDSpinEdit2"), {80, 21, 50, 22});
-    LMDNImage18 = placeWidget<QLabel>(side, QStringLiteral("LMDNImage18"), {45, 50, 65, 41});
-    LMDRadioButton49 = placeWidget<QRadioButton>(side, QStringLiteral("LMDRadioButton49"),
-                                                 {10, 98, 62, 17}, QStringLiteral("Text"));
-    LMDEdit3 = placeWidget<QLineEdit>(side, QStringLiteral("LMDEdit3"), {10, 120, 135, 22});
-    defenderGroup_ =
-        groupOf(this, QStringLiteral("DefenderGroup"), {LMDRadioButton48, LMDRadioButton49});
-    LMDSpinEdit2->setRange(smileyNumberMinimum, smileyNumberMaximum);
-    LMDNImage18->setAlignment(Qt::AlignCenter);
+    buildSideGroup(
+        tab,
+        {QStringLiteral("LMDGroupBox7"), QStringLiteral("Verteidiger"), 170,
+         QStringLiteral("LMDRadioButton48"), QStringLiteral("LMDSpinEdit2"),
+         QStringLiteral("LMDNImage18"), QStringLiteral("LMDRadioButton49"),
+         QStringLiteral("LMDEdit3"), QStringLiteral("DefenderGroup")},
+        {LMDRadioButton48, LMDSpinEdit2, LMDNImage18, LMDRadioButton49, LMDEdit3, defenderGroup_});
 }
 
 QWidget* MainWindow::buildFleetLayoutTab() {

@@ -72,7 +72,8 @@ void registerReport(const std::string& label, const std::u32string& report) {
 
 int main(int argc, char** argv) {
     registerReport("acs16v16_tabs", readReport("large/acs_16v16_six_rounds_tabs_all_types.txt"));
-    registerReport("acs16v16_blanks", readReport("large/acs_16v16_six_rounds_blanks_all_types.txt"));
+    registerReport("acs16v16_blanks",
+                   readReport("large/acs_16v16_six_rounds_blanks_all_types.txt"));
     const auto noRound = readReport("large/repeated_no_round_report_2mb.txt");
     for (const std::size_t kilobytes : {200, 400, 1000}) {
         registerReport("no_round_" + std::to_string(kilobytes) + "kb",

@@ -9,14 +9,14 @@ namespace tarvolin::convert {
 // Asked afresh for every coloured item, so a colour stored a moment ago applies at once.
 // An empty value means "no colour".
 class ColourSource {
-public:
+  public:
     virtual ~ColourSource() = default;
     virtual std::u32string colour(std::u32string_view slot) const = 0;
 };
 
 // A colour source without any colours, for runs without a settings file.
 class NoColours final : public ColourSource {
-public:
+  public:
     std::u32string colour(std::u32string_view) const override { return {}; }
 };
 

@@ -8,13 +8,12 @@ namespace {
 
 // The ship and defence types that have a colour slot of the same name.
 constexpr std::array<TextView, 18> colourableTypes{
-    U"Gr.Trans",    U"L.Jäger", U"Kreuzer", U"Schlachts.", U"Zerst.",      U"S.Jäger",
-    U"Kol.Schiff.", U"Recy.",   U"Spio.Sonde", U"Bomber",  U"Sol.Sat",     U"Rip",
-    U"Schlachtkr.", U"Rak.",    U"L.Laser", U"Gauß",       U"Ion.W",       U"Plasma"};
+    U"Gr.Trans",    U"L.Jäger", U"Kreuzer",    U"Schlachts.", U"Zerst.",  U"S.Jäger",
+    U"Kol.Schiff.", U"Recy.",   U"Spio.Sonde", U"Bomber",     U"Sol.Sat", U"Rip",
+    U"Schlachtkr.", U"Rak.",    U"L.Laser",    U"Gauß",       U"Ion.W",   U"Plasma"};
 
 bool isColourable(TextView name) {
-    return std::find(colourableTypes.begin(), colourableTypes.end(), name) !=
-           colourableTypes.end();
+    return std::find(colourableTypes.begin(), colourableTypes.end(), name) != colourableTypes.end();
 }
 
 Text withoutBlanks(TextView text) {
@@ -40,8 +39,7 @@ TagPair colourTags(TextView value, MarkupFormat format) {
     return {};
 }
 
-Text emphasise(TextView text, TextView slot, const Options& options,
-               const ColourSource& colours) {
+Text emphasise(TextView text, TextView slot, const Options& options, const ColourSource& colours) {
     if (!options.colour || options.format == MarkupFormat::Messenger) {
         return Text(text);
     }
@@ -52,8 +50,7 @@ Text emphasise(TextView text, TextView slot, const Options& options,
     return tags.open + U"[b]" + Text(text) + U"[/b]" + tags.close;
 }
 
-Text colorize(TextView name, TextView count, const Options& options,
-              const ColourSource& colours) {
+Text colorize(TextView name, TextView count, const Options& options, const ColourSource& colours) {
     const Text bareName = withoutBlanks(name);
     const Text bareCount = withoutBlanks(count);
 

@@ -9,11 +9,11 @@
 namespace tarvolin::convert {
 
 struct ConversionResult {
-    std::u32string post;                 // the finished post, "\r\n" line ends
-    std::vector<std::u32string> log;     // log lines of this run, in order
-    std::u32string firstRound;           // first-round buffer as the join found it
-    std::u32string lastRound;            // last-round buffer as the join found it
-    bool singleRound = false;            // the report holds no firing round
+    std::u32string post;             // the finished post, "\r\n" line ends
+    std::vector<std::u32string> log; // log lines of this run, in order
+    std::u32string firstRound;       // first-round buffer as the join found it
+    std::u32string lastRound;        // last-round buffer as the join found it
+    bool singleRound = false;        // the report holds no firing round
 };
 
 // One conversion run: turns a pasted report (with "\r\n" line ends) into a post.

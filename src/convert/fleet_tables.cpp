@@ -36,8 +36,7 @@ void writeEntries(Text& head, TextView typeCells, TextView countCells, TextView 
     bool countsHoldSeparator = true;
     do {
         const auto type = splitCell(typeCells, separator);
-        const bool lastColumn =
-            !type.found || (separator == U" " && type.remaining.empty());
+        const bool lastColumn = !type.found || (separator == U" " && type.remaining.empty());
         if (lastColumn) {
             head.append(colorize(typeCells, countCells, options, colours)).append(U"\r\n\r\n");
             countCells = {};
@@ -99,8 +98,7 @@ Text colouredCount(TextView entry, TextView count, MarkupFormat format) {
 }
 
 void writeOldSchoolRows(Text& head, TextView typeCells, TextView countCells, TextView separator,
-                        TextView countLabel, const Options& options,
-                        const ColourSource& colours) {
+                        TextView countLabel, const Options& options, const ColourSource& colours) {
     Text names;
     Text counts;
     do {

@@ -33,7 +33,10 @@ Text assemblePost(TextView joined, const Options& options) {
         post += messenger ? U"" : U"[/url]";
     }
     if (messenger) {
-        post.append(U"\r\n\r\nBearbeitet mit Tarvolin ").append(version).append(U" - ").append(maker);
+        post.append(U"\r\n\r\nBearbeitet mit Tarvolin ")
+            .append(version)
+            .append(U" - ")
+            .append(maker);
     } else {
         post.append(U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin ")
             .append(version)

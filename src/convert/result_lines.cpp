@@ -76,7 +76,8 @@ Text rewriteDebris(Text buffer, const Options& options, const ColourSource& colo
     moveThrough(rest, head, U" liegen nun ", 11);
     head.append(emphasise(points(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
     moveThrough(rest, head, U" und ", 4);
-    head.append(emphasise(points(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
+    head.append(
+        emphasise(points(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
     return spliced(std::move(buffer), head, rest);
 }
 

@@ -40,7 +40,8 @@ Text lastRoundOf(TextView report) {
 }
 
 Text summaryOf(TextView lastRound) {
-    Text summary = copy(lastRound, pos(U"Der", lastRound), static_cast<std::ptrdiff_t>(lastRound.size()));
+    Text summary =
+        copy(lastRound, pos(U"Der", lastRound), static_cast<std::ptrdiff_t>(lastRound.size()));
     summary = copy(summary, 1, pos(U"Kristall.", summary) + 8);
     erase(summary, pos(U"\r\n\r\n", summary), 2);
     return summary;

@@ -15,7 +15,8 @@ constexpr TextView armament = U"Bewaff";
 // heading.
 std::ptrdiff_t resumeLastRound(Rest& rest) {
     std::ptrdiff_t results = 0;
-    for (const TextView sentence : {U"Der Angreifer hat", U"Der Verteidiger hat", U"Die Schlacht"}) {
+    for (const TextView sentence :
+         {U"Der Angreifer hat", U"Der Verteidiger hat", U"Die Schlacht"}) {
         const auto at = rest.pos(sentence);
         if (at > 0 && (results == 0 || at < results)) {
             results = at;

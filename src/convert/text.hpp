@@ -37,7 +37,7 @@ Text replaceFirst(TextView text, TextView from, TextView to);
 // front, so it is kept as a position into the text; searches remember where each marker
 // was found, which keeps every pass linear however often it asks.
 class Rest {
-public:
+  public:
     explicit Rest(TextView text) : text_(text) {}
 
     // 1-based position of the marker's first occurrence in the rest; 0 when absent.
@@ -61,7 +61,7 @@ public:
     TextView view() const { return text_.substr(offset_); }
     std::size_t offset() const { return offset_; }
 
-private:
+  private:
     struct Found {
         Text marker;
         std::size_t at; // absolute index, or npos when absent from here on

@@ -280,7 +280,6 @@ TEST(PostToHtml, NoInputEscapesTheMarkupOrLeavesAnElementOpen) {
     }
 }
 
-
 // A coloured post as the engine writes it, with smileys, quote, alignment, link and footer:
 // every tag in it is rendered, none is left as text.
 TEST(PostToHtml, RendersEveryTagOfAColouredConversion) {

@@ -58,15 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         CoordinatesRow{"None", display(CoordinateDisplay::None),
                        "Angreifer Alpha (1:2:3)\nx\nVerteidiger Beta (4:5:6)\ny",
                        "Angreifer Alpha (1:2:3)\nx\nVerteidiger Beta (4:5:6)\ny"},
-        CoordinatesRow{"SmileyAndText",
-                       labels({SideMarker::Smiley, 3, {}}, {SideMarker::Text, 1, U"Rot"}),
-                       ("Angreifer Alpha (" + smiley + "3.gif[/img])\nx\nVerteidiger Beta (Rot)\ny")
-                           ,
-                       labelLast},
+        CoordinatesRow{
+            "SmileyAndText", labels({SideMarker::Smiley, 3, {}}, {SideMarker::Text, 1, U"Rot"}),
+            ("Angreifer Alpha (" + smiley + "3.gif[/img])\nx\nVerteidiger Beta (Rot)\ny"),
+            labelLast},
         CoordinatesRow{"SideWithoutChoiceShowsEmptyParentheses",
                        labels({SideMarker::None, 3, {}}, {SideMarker::Smiley, 15, {}}),
-                       ("Angreifer Alpha ()\nx\nVerteidiger Beta (" + smiley + "15.gif[/img])\ny")
-                           ,
+                       ("Angreifer Alpha ()\nx\nVerteidiger Beta (" + smiley + "15.gif[/img])\ny"),
                        labelLast},
         CoordinatesRow{"MessengerWritesNoLabels",
                        labels({SideMarker::Smiley, 3, {}}, {SideMarker::Text, 1, U"Rot"},
@@ -76,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Coordinates, ParenthesisOfNeitherSideGetsNoLabel) {
     auto options = labels({SideMarker::Smiley, 3, {}}, {SideMarker::Smiley, 1, {}});
-    const auto buffer = crlf("Flotten (06-12 13:45:12) gegenüber\nAngreifer A (1:2:3)\nVerteidiger B (4:5:6)");
+    const auto buffer =
+        crlf("Flotten (06-12 13:45:12) gegenüber\nAngreifer A (1:2:3)\nVerteidiger B (4:5:6)");
     EXPECT_EQ(lf(rewriteCoordinatesFirstRound(buffer, options)),
               "Flotten () gegenüber\nAngreifer A (" + smiley + "3.gif[/img])\nVerteidiger B (" +
                   smiley + "1.gif[/img])");

@@ -21,7 +21,8 @@ TEST(Destruction, EveryMarkOfTheFirstRound) {
     EXPECT_EQ(lf(markDestruction(buffer, true, false, coloured(MarkupFormat::Bbcode), red)),
               "A\n" + bbMark + "\nB " + bbMark);
     EXPECT_EQ(lf(markDestruction(buffer, true, false, coloured(MarkupFormat::Rapitforum), red)),
-              "A\n[font color=#FF0000][b]Vernichtet[/b][/font]\nB [font color=#FF0000][b]Vernichtet[/b][/font]");
+              "A\n[font color=#FF0000][b]Vernichtet[/b][/font]\nB [font "
+              "color=#FF0000][b]Vernichtet[/b][/font]");
 }
 
 TEST(Destruction, SingleRoundMarksTheFirstRoundAsImmediate) {
@@ -50,9 +51,12 @@ TEST(Destruction, NothingWithoutColouringOrInMessenger) {
 
 TEST(MoonSentence, ReplacedByTheFixedSentenceThroughTheFirstPlaneten) {
     const auto options = coloured(MarkupFormat::Bbcode);
-    EXPECT_EQ(lf(rewriteMoonSentence(test::u32("x Die enormen Mengen schweben um den Planeten. Ende"), options, red)),
+    EXPECT_EQ(lf(rewriteMoonSentence(
+                  test::u32("x Die enormen Mengen schweben um den Planeten. Ende"), options, red)),
               "x [color=#FFFFFF][b]" + moon + "[/b][/color] Ende");
-    EXPECT_EQ(lf(rewriteMoonSentence(test::u32("Die enormen Mengen um den Planeten."), options, MapColours{})), moon);
+    EXPECT_EQ(lf(rewriteMoonSentence(test::u32("Die enormen Mengen um den Planeten."), options,
+                                     MapColours{})),
+              moon);
 }
 
 TEST(MoonSentence, UnchangedWithoutItsEnd) {

@@ -26,7 +26,6 @@ std::string readExpected(const std::string& name) {
     return content.str();
 }
 
-
 struct PostRow {
     const char* fixture;
     const char* combination;
@@ -51,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, FixturePosts,
     testing::Values(
         PostRow{"multi_round_tabs_attacker_wins_defences", "bbcode_colour",
-                [](Options& o) { o.colour = true; o.removeTechs = true; }},
+                [](Options& o) {
+                    o.colour = true;
+                    o.removeTechs = true;
+                }},
         PostRow{"no_round_tabs_attacker_wins_empty_defender", "default", [](Options&) {}},
         PostRow{"no_round_blanks_attacker_wins_zero_loot", "default", [](Options&) {}},
         PostRow{"moon_chance_no_moon_blanks_trailing_blanks", "default", [](Options&) {}},

@@ -53,8 +53,11 @@ TEST(RoundExtraction, WithoutAnyMarkerTheFirstRoundIsEmptyAndTheLastLosesTwentyF
 }
 
 class Join : public testing::Test {
-protected:
-    Rounds rounds{crlf("F"), crlf("L1\n\nDer Angreifer hat die Schlacht gewonnen!\n\nDer x Kristall. Mond\n\nEnde"), false};
+  protected:
+    Rounds rounds{
+        crlf("F"),
+        crlf("L1\n\nDer Angreifer hat die Schlacht gewonnen!\n\nDer x Kristall. Mond\n\nEnde"),
+        false};
     Options options;
 };
 

@@ -10,7 +10,8 @@ using test::crlf;
 using test::lf;
 
 TEST(TechLines, GoFromWaffenThroughTheHullPercentage) {
-    const auto buffer = crlf("A\nWaffen: 120% Schilde: 110% Hülle: 120%\nTyp x\nB\nWaffen: 1% Schilde: 2% Hülle: 3%\nTyp y");
+    const auto buffer = crlf("A\nWaffen: 120% Schilde: 110% Hülle: 120%\nTyp x\nB\nWaffen: 1% "
+                             "Schilde: 2% Hülle: 3%\nTyp y");
     EXPECT_EQ(lf(removeTechLines(buffer)), "A\n\nTyp x\nB\n\nTyp y");
 }
 
@@ -23,7 +24,8 @@ TEST(TechLines, HullBeforeWaffenCopiesNothingTwice) {
 }
 
 TEST(HullLineBreak, FollowsEveryHullValueOfATablessBuffer) {
-    const auto buffer = crlf("Waffen: 1% Schilde: 2% Hülle: 3% Typ L.Jäger\nWaffen: 1% Hülle: 4% Typ X");
+    const auto buffer =
+        crlf("Waffen: 1% Schilde: 2% Hülle: 3% Typ L.Jäger\nWaffen: 1% Hülle: 4% Typ X");
     EXPECT_EQ(lf(breakAfterHullValues(buffer)),
               "Waffen: 1% Schilde: 2% Hülle: 3%\n Typ L.Jäger\nWaffen: 1% Hülle: 4%\n Typ X");
 }
@@ -54,8 +56,9 @@ struct LastRoundRow {
 class StructureRowsLastRound : public testing::TestWithParam<LastRoundRow> {};
 
 TEST_P(StructureRowsLastRound, ResumeAtTheFirstResultSentence) {
-    const std::string listing = "Angreifer A\nTyp\tX\nAnz.\t1\nBewaff.\t1\nSchilde\t2\nHülle\t3\n\n"
-                                "Verteidiger B\nTyp\tY\nAnz.\t2\nBewaff.\t1\nSchilde\t2\nHülle\t3\n\n";
+    const std::string listing =
+        "Angreifer A\nTyp\tX\nAnz.\t1\nBewaff.\t1\nSchilde\t2\nHülle\t3\n\n"
+        "Verteidiger B\nTyp\tY\nAnz.\t2\nBewaff.\t1\nSchilde\t2\nHülle\t3\n\n";
     const std::string results = GetParam().results;
     EXPECT_EQ(lf(removeStructureRowsLastRound(crlf(listing + results))),
               "Angreifer A\nTyp\tX\nAnz.\t1\n\nVerteidiger B\nTyp\tY\nAnz.\t2\n\n" + results);
@@ -64,9 +67,10 @@ TEST_P(StructureRowsLastRound, ResumeAtTheFirstResultSentence) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, StructureRowsLastRound,
     testing::Values(
-        LastRoundRow{"AttackerWins", "Der Angreifer hat die Schlacht gewonnen! Er erbeutet 1 Metall\n"
-                                     "Der Angreifer hat insgesamt 0 Units verloren.\n"
-                                     "Der Verteidiger hat insgesamt 5 Units verloren."},
+        LastRoundRow{"AttackerWins",
+                     "Der Angreifer hat die Schlacht gewonnen! Er erbeutet 1 Metall\n"
+                     "Der Angreifer hat insgesamt 0 Units verloren.\n"
+                     "Der Verteidiger hat insgesamt 5 Units verloren."},
         LastRoundRow{"DefenderWins", "Der Verteidiger hat die Schlacht gewonnen!\n"
                                      "Der Angreifer hat insgesamt 9 Units verloren.\n"
                                      "Der Verteidiger hat insgesamt 5 Units verloren."},

@@ -16,8 +16,12 @@
 
 namespace tarvolin::convert::test {
 
-inline std::u32string u32(const std::string& utf8) { return utf8::utf8to32(utf8); }
-inline std::string utf8(const std::u32string& text) { return utf8::utf32to8(text); }
+inline std::u32string u32(const std::string& utf8) {
+    return utf8::utf8to32(utf8);
+}
+inline std::string utf8(const std::u32string& text) {
+    return utf8::utf32to8(text);
+}
 
 // Every "\n" of a UTF-8 text becomes "\r\n", as the window and the command hand text over.
 inline std::u32string crlf(const std::string& utf8Text) {
@@ -50,7 +54,7 @@ inline std::string readFixture(const std::string& name) {
 }
 
 class MapColours final : public ColourSource {
-public:
+  public:
     MapColours() = default;
     MapColours(std::initializer_list<std::pair<const std::string, std::string>> values)
         : values_(values) {}
@@ -61,13 +65,13 @@ public:
     }
     mutable int lookups = 0;
 
-private:
+  private:
     std::map<std::string, std::string> values_;
 };
 
 // The factory colour table of bbcode or rapitforum, as a fresh settings file holds it.
 class FactoryColours final : public ColourSource {
-public:
+  public:
     explicit FactoryColours(bool rapitforum) : rapitforum_(rapitforum) {}
     std::u32string colour(std::u32string_view slot) const override {
         for (const auto& entry : settings::colourSlots) {
@@ -78,7 +82,7 @@ public:
         return {};
     }
 
-private:
+  private:
     bool rapitforum_;
 };
 

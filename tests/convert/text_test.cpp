@@ -56,13 +56,13 @@ TEST_P(EraseBoundaries, FollowTheRules) {
     EXPECT_EQ(utf8(text), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, EraseBoundaries,
-    testing::Values(EraseRow{"Plain", 2, 3, "aef"}, EraseRow{"StartBelowOneDoesNothing", 0, 3, "abcdef"},
-                    EraseRow{"StartPastEndDoesNothing", 7, 1, "abcdef"},
-                    EraseRow{"CountPastEndStops", 4, 100, "abc"},
-                    EraseRow{"CountZeroDoesNothing", 2, 0, "abcdef"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Text, EraseBoundaries,
+                         testing::Values(EraseRow{"Plain", 2, 3, "aef"},
+                                         EraseRow{"StartBelowOneDoesNothing", 0, 3, "abcdef"},
+                                         EraseRow{"StartPastEndDoesNothing", 7, 1, "abcdef"},
+                                         EraseRow{"CountPastEndStops", 4, 100, "abc"},
+                                         EraseRow{"CountZeroDoesNothing", 2, 0, "abcdef"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rest, KeepsFindingFirstOccurrencesAsItShrinks) {
     Rest rest(U"a(b)c(d)e");
@@ -90,7 +90,8 @@ TEST(Rest, DropsNothingForMissingMarkersOrNonPositiveCounts) {
 
 TEST(Replace, AllAndFirst) {
     EXPECT_EQ(utf8(replaceAll(U"1% Typ 2% Typ", U"% Typ", U"%\r\nTyp")), "1%\r\nTyp 2%\r\nTyp");
-    EXPECT_EQ(utf8(replaceFirst(U"Sol. Sat Sol. Sat", U"Sol. Sat", U"Sol.Sat")), "Sol.Sat Sol. Sat");
+    EXPECT_EQ(utf8(replaceFirst(U"Sol. Sat Sol. Sat", U"Sol. Sat", U"Sol.Sat")),
+              "Sol.Sat Sol. Sat");
     EXPECT_EQ(utf8(replaceFirst(U"abc", U"x", U"y")), "abc");
 }
 

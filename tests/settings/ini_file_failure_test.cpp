@@ -34,7 +34,6 @@ std::string errorOfWrite(const std::filesystem::path& path) {
     return "no error";
 }
 
-
 class IniFileFailure : public testing::Test {
   protected:
     TempFolder folder;

@@ -35,7 +35,6 @@ std::u32string u32(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-
 std::string writeErrorText(const std::filesystem::path& path) {
     return "In " + path.string() + " kann nicht geschrieben werden";
 }

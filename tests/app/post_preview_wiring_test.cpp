@@ -20,13 +20,6 @@ const QString report = fixtureReport("multi_round_tabs_attacker_wins_defences.tx
 
 class PostPreview : public WindowTest {
   protected:
-    MainWindow& openActiveWindow() {
-        MainWindow& shown = openWindow();
-        shown.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
-        return shown;
-    }
-    QPlainTextEdit* memo() const { return control<QPlainTextEdit>("Memo1"); }
     PreviewWindow* preview() const { return window->findChild<PreviewWindow*>(); }
     QTextDocument* previewDocument() const {
         return preview()->findChild<QTextBrowser*>("previewText")->document();

@@ -24,14 +24,6 @@ const QString clipboardKeeps = QStringLiteral("was vorher in der Zwischenablage 
 
 class ShortcutsAndDrops : public WindowTest {
   protected:
-    MainWindow& openActiveWindow() {
-        MainWindow& shown = openWindow();
-        shown.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
-        return shown;
-    }
-    QPlainTextEdit* memo() const { return control<QPlainTextEdit>("Memo1"); }
-
     QString writeFile(const QString& name, const QByteArray& bytes) const {
         const QString path = folder.filePath(name);
         QFile file(path);

@@ -50,6 +50,13 @@ MainWindow& WindowTest::openWindow() {
     return *window;
 }
 
+MainWindow& WindowTest::openActiveWindow() {
+    MainWindow& shown = openWindow();
+    shown.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+    return shown;
+}
+
 MainWindow& WindowTest::restart() {
     window.reset();
     return openWindow();

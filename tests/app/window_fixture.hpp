@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -44,8 +45,11 @@ class WindowTest : public testing::Test {
 
     // Opens the window on the current settings file, as the program's start does.
     MainWindow& openWindow();
+    // Opens the window and waits until it has the keyboard, for shortcuts and key presses.
+    MainWindow& openActiveWindow();
     // Closes the window and opens a new one on the same settings file: a restart.
     MainWindow& restart();
+    QPlainTextEdit* memo() const { return control<QPlainTextEdit>(QStringLiteral("Memo1")); }
 
     template <typename Control> Control* control(const QString& name) const {
         auto* found = window->findChild<Control*>(name);

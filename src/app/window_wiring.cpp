@@ -13,6 +13,7 @@
 namespace tarvolin::app {
 
 void MainWindow::connectHandlers() {
+    // "Bearbeiten & Kopieren" is LMDButton3, but its handler has always been Button2Click.
     connect(LMDButton3, &QPushButton::clicked, this, &MainWindow::Button2Click);
     connect(LMDButton1, &QPushButton::clicked, this, &MainWindow::LMDButton1Click);
     connect(LMDButton2, &QPushButton::clicked, this, &MainWindow::LMDButton2Click);

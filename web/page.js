@@ -518,8 +518,8 @@
     if (error) {
       showError(error);
     }
-    persist();
     restorePageState();
+    persist();
     buildColourTable();
     showOptions();
     wireOptions();

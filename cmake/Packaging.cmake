@@ -29,6 +29,11 @@ if(TARVOLIN_BUILD_GUI)
           RENAME tarvolin.png)
 endif()
 
+# The web page, when scripts/build-web has built it: one self-contained HTML file.
+set(TARVOLIN_WEB_PAGE "${PROJECT_SOURCE_DIR}/build-web/tarvolin.html"
+    CACHE FILEPATH "Web page built by scripts/build-web; installed when it exists")
+install(FILES ${TARVOLIN_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin/web OPTIONAL)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvolin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

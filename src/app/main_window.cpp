@@ -1,10 +1,10 @@
 #include "main_window.hpp"
 
 #include "memo_text.hpp"
-#include "report_intake.hpp"
 #include "report_memo.hpp"
 
 #include "convert/conversion.hpp"
+#include "convert/report_intake.hpp"
 #include "settings/ini_colour_source.hpp"
 
 #include <tarvolin/build_config.hpp>
@@ -131,7 +131,8 @@ void MainWindow::takeInText(const QString& text) {
     Memo1->clear();
     Memo1->insertPlainText(text);
     appendLog(QStringLiteral("Einfügen aus Zwischenablage"));
-    switch (identifyPastedText(memoTextForEngine(*Memo1))) {
+    using convert::PastedText;
+    switch (convert::identifyPastedText(memoTextForEngine(*Memo1))) {
     case PastedText::ConvertedReport:
         setStatusCaption(QStringLiteral(" - KB schon einmal konvertiert!"));
         break;

@@ -90,6 +90,7 @@ class MainWindow : public QWidget {
     void connectUpdateCheck();
     void connectPostPreview();
     void connectShortcutsAndDrops();
+    void connectThreadTitle();
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -157,6 +158,8 @@ class MainWindow : public QWidget {
     void Timer1Timer();
     void Testupdate();
     void updateFound(bool newerFound);
+    // The memo's "Thread-Titel kopieren": the title of the last converted report.
+    void copyThreadTitle();
 
     std::filesystem::path settingsPath_;
     WindowSeams seams_;
@@ -167,6 +170,7 @@ class MainWindow : public QWidget {
     QColor lastDialogColour_{Qt::black};
     update::UpdateCheck* updateCheck_ = nullptr;
     PreviewWindow* preview_ = nullptr;
+    QString threadTitle_; // of the last converted report
 
     // Main window.
     SideBanner* LMDFill1 = nullptr;
@@ -194,6 +198,7 @@ class MainWindow : public QWidget {
     QRadioButton* LMDRadioButton10 = nullptr;
     QRadioButton* LMDRadioButton12 = nullptr;
     QButtonGroup* formatGroup_ = nullptr;
+    QCheckBox* LMDCheckBox13 = nullptr; // "Bilanz anhängen", in the free room below the formats
     QLineEdit* LMDEdit1 = nullptr;
     QRadioButton* LMDRadioButton1 = nullptr;
     QRadioButton* LMDRadioButton2 = nullptr;

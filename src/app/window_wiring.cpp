@@ -26,6 +26,7 @@ void MainWindow::connectHandlers() {
     connectUpdateCheck();
     connectPostPreview();
     connectShortcutsAndDrops();
+    connectThreadTitle();
 }
 
 void MainWindow::connectOptionHandlers() {

@@ -114,6 +114,8 @@ void MainWindow::Button2Click() {
     }
     Memo2 = fromEngineText(result.firstRound);
     Memo3 = fromEngineText(result.lastRound);
+    threadTitle_ = fromEngineText(result.threadTitle);
+    Memo1->setThreadTitleAvailable(!threadTitle_.isEmpty());
     const QString post = withNewlines(result.post);
     Memo1->setPlainText(post);
     QGuiApplication::clipboard()->setText(post);

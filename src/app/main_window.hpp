@@ -90,6 +90,7 @@ class MainWindow : public QWidget {
     void connectUpdateCheck();
     void connectPostPreview();
     void connectShortcutsAndDrops();
+    void connectThreadTitle();
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -157,6 +158,8 @@ class MainWindow : public QWidget {
     void Timer1Timer();
     void Testupdate();
     void updateFound(bool newerFound);
+    // The memo's "Thread-Titel kopieren": the title of the last converted report.
+    void copyThreadTitle();
 
     std::filesystem::path settingsPath_;
     WindowSeams seams_;
@@ -167,6 +170,7 @@ class MainWindow : public QWidget {
     QColor lastDialogColour_{Qt::black};
     update::UpdateCheck* updateCheck_ = nullptr;
     PreviewWindow* preview_ = nullptr;
+    QString threadTitle_; // of the last converted report
 
     // The controls keep the names they have always had (tests and the settings rows refer
     // to them); the comment beside each gives its caption or what it is.
@@ -196,7 +200,8 @@ class MainWindow : public QWidget {
     QRadioButton* LMDRadioButton10 = nullptr; // "rapitforum"
     QRadioButton* LMDRadioButton12 = nullptr; // "Messenger"
     QButtonGroup* formatGroup_ = nullptr;
-    QLineEdit* LMDEdit1 = nullptr;           // shortening "Text:"
+    QCheckBox* LMDCheckBox13 = nullptr; // "Bilanz anhängen", in the free room below the formats
+    QLineEdit* LMDEdit1 = nullptr;      // shortening "Text:"
     QRadioButton* LMDRadioButton1 = nullptr; // "1. Rund+Text+letzte Runde"
     QRadioButton* LMDRadioButton2 = nullptr; // "Zusammenfassung"
     QButtonGroup* shorteningGroup_ = nullptr;

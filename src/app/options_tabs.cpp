@@ -125,6 +125,9 @@ QWidget* MainWindow::buildGeneralTab() {
     formatGroup_ = groupOf(this, QStringLiteral("FormatGroup"),
                            {LMDRadioButton9, LMDRadioButton10, LMDRadioButton12});
     LMDRadioButton9->setChecked(true);
+    // Not a format: it found its room here, a row below the format buttons.
+    LMDCheckBox13 = placeWidget<QCheckBox>(format, QStringLiteral("LMDCheckBox13"),
+                                           {10, 110, 125, 17}, QStringLiteral("Bilanz anhängen"));
 
     auto* shortening = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox3"),
                                               {6, 144, 319, 88}, QStringLiteral("Kürzen"));

@@ -113,6 +113,7 @@ void MainWindow::applyConversionOptions(const convert::Options& options) {
     JvComboBox2->setCurrentIndex(alignmentIndex(options.alignment));
     LMDCheckBox12->setChecked(options.link);
     LMDEdit4->setText(fromEngineText(options.linkAddress));
+    LMDCheckBox13->setChecked(options.balance);
 }
 
 // The number boxes take their values quietly: the previews are loaded once all options are
@@ -167,6 +168,7 @@ convert::Options MainWindow::readConversionOptions() const {
     options.alignment = alignmentAt(JvComboBox2->currentIndex());
     options.link = LMDCheckBox12->isChecked();
     options.linkAddress = toEngineText(LMDEdit4->text());
+    options.balance = LMDCheckBox13->isChecked();
     return options;
 }
 

@@ -27,6 +27,7 @@ void MainWindow::connectHandlers() {
     connectUpdateCheck();
     connectPostPreview();
     connectShortcutsAndDrops();
+    connectThreadTitle();
 }
 
 void MainWindow::connectOptionHandlers() {

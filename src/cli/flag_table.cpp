@@ -184,6 +184,19 @@ const std::array flags = {
          }},
     Flag{"--no-link", "", "", U"\"SaveKB-Link:\" unchecked", false,
          setSwitch<&OptionOverrides::link, false>},
+    Flag{"--balance", "", "",
+         U"\"Bilanz anhängen\" checked: each side's gain or loss after the report", false,
+         setSwitch<&OptionOverrides::balance, true>},
+    Flag{"--no-balance", "", "", U"\"Bilanz anhängen\" unchecked", false,
+         setSwitch<&OptionOverrides::balance, false>},
+    Flag{"--title", "", "",
+         U"write the thread title instead of the post: the attackers' and the defenders'\n"
+         U"names and the units both sides lost; an empty line when the report names no fleet",
+         false,
+         [](Command& c, std::string_view) {
+             c.title = true;
+             return true;
+         }},
     Flag{"--crlf", "", "", U"write the post with \"\\r\\n\" line ends, exactly as converted", false,
          [](Command& c, std::string_view) {
              c.crlf = true;

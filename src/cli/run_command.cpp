@@ -36,6 +36,12 @@ int runConversion(const Command& command) {
     if (command.log) {
         writeAll(stderr, logBytes(result.log));
     }
+    if (command.title) {
+        if (!writeAll(stdout, postBytes(result.threadTitle + U"\n", false))) {
+            return reportFailure("cannot write the title to standard output");
+        }
+        return success;
+    }
     if (!writeAll(stdout, postBytes(result.post, command.crlf))) {
         return reportFailure("cannot write the post to standard output");
     }

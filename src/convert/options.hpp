@@ -47,6 +47,7 @@ struct Options {
     FleetLayout layout = FleetLayout::SideBySide;
     bool link = false;
     std::u32string linkAddress;
+    bool balance = false; // "Bilanz anhängen"
 
     bool operator==(const Options&) const = default;
 };

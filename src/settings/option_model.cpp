@@ -218,6 +218,7 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {smi, U"Text1", o.attacker.text},
         {smi, U"Text2", o.defender.text},
         {opt, U"autoupdate", flag(model.autoUpdate)},
+        {opt, U"Bilanz", flag(o.balance)},
     };
 }
 
@@ -235,6 +236,8 @@ OptionModel loadOptions(const IniFile& file) {
     restoreGeneral(file, options);
     model.autoUpdate = file.readBool(optionsSection, U"autoupdate", true);
     options.removeCounts = file.readBool(optionsSection, U"Schiffszahl", false);
+    // Unchecked when missing, so a settings file saved without the key keeps its posts.
+    options.balance = file.readBool(optionsSection, U"Bilanz", false);
     model.showOptions = file.readBool(optionsSection, U"Show", false);
     options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
     return model;

@@ -28,7 +28,7 @@ OptionModel factoryOptions();
 // unchecked only unselects its own button, so the last checked key of a group wins.
 OptionModel loadOptions(const IniFile& file);
 
-// "Optionen speichern": writes the 24 option keys in their order. Throws WriteError
+// "Optionen speichern": writes the option keys in their order. Throws WriteError
 // at the failing key; keys written before it stay written. Writes neither "Show" nor colours.
 void saveOptions(const IniFile& file, const OptionModel& options);
 

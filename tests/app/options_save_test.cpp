@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveOptions,
                                                             {"LMDCheckBox2", "LMDCheckBox1",
                                                              "LMDCheckBox6", "LMDCheckBox7",
                                                              "LMDCheckBox3", "LMDCheckBox12",
-                                                             "LMDCheckBox5"}) {
+                                                             "LMDCheckBox5", "LMDCheckBox13"}) {
                                                            t.click(box);
                                                        }
                                                        t.chooseAlignment(1);
@@ -123,7 +123,8 @@ TEST_F(SaveOptionsFile, WritesTheOptionKeysInTheirOrder) {
                            "Untereinander=0", "Format=0",      "Quote=0",         "Ausrichten=0",
                            "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
                            "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
-                           "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1"}));
+                           "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
+                           "Bilanz=0"}));
     EXPECT_EQ(linesOfSection(settingsBytes(), "Smilie"),
               QStringList({"Angreifer=3", "Verteidiger=1", "Text1=", "Text2="}));
 }

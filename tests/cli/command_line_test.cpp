@@ -144,21 +144,22 @@ TEST(CommandLineOptions, EachFlagSetsItsOption) {
          {"--link=http://kb.example/1"},
          [](Options& o) { o.link = true, o.linkAddress = U"http://kb.example/1"; }},
         {"link with an empty address", {"--link="}, [](Options& o) { o.link = true; }},
+        {"balance", {"--balance"}, [](Options& o) { o.balance = true; }},
     });
 }
 
 TEST(CommandLineOptions, UncheckingFlagsUncheckWhatTheSettingsFileChecked) {
     const Change allChecked = [](Options& o) {
-        o.removeTechs = o.removeCounts = o.colour = o.quote = o.align = o.link = true;
+        o.removeTechs = o.removeCounts = o.colour = o.quote = o.align = o.link = o.balance = true;
         o.linkAddress = U"http://kb.example/1";
     };
-    const Args unchecking = {"--keep-techs", "--keep-counts", "--no-colour",
-                             "--no-quote",   "--align=none",  "--no-link"};
+    const Args unchecking = {"--keep-techs", "--keep-counts", "--no-colour", "--no-quote",
+                             "--align=none", "--no-link",     "--no-balance"};
     Options fromSettings = settingsOptions();
     allChecked(fromSettings);
     Options expected = fromSettings;
     expected.removeTechs = expected.removeCounts = expected.colour = expected.quote =
-        expected.align = expected.link = false;
+        expected.align = expected.link = expected.balance = false;
     const Options resolved = resolveOptions(fromSettings, parsedCommand(unchecking).overrides);
     EXPECT_EQ(describe(resolved), describe(expected));
 }
@@ -171,6 +172,9 @@ TEST(CommandLineOptions, RepeatedFlagsKeepTheirLastValue) {
         {"text", {"--text=eins", "--text=zwei"}, [](Options& o) { o.shorteningText = U"zwei"; }},
         {"colour on then off", {"--colour", "--no-colour"}, [](Options& o) { o.colour = false; }},
         {"colour off then on", {"--no-colour", "--colour"}, [](Options& o) { o.colour = true; }},
+        {"balance on then off",
+         {"--balance", "--no-balance"},
+         [](Options& o) { o.balance = false; }},
         {"techs", {"--remove-techs", "--keep-techs"}, [](Options& o) { o.removeTechs = false; }},
         {"alignment then none",
          {"--align=center", "--align=none"},
@@ -288,6 +292,12 @@ TEST(CommandLineCommand, ReadsFilesActionsAndOutputFlags) {
         EXPECT_EQ(command.crlf, row.crlf);
         EXPECT_EQ(command.log, row.log);
     }
+}
+
+TEST(CommandLineCommand, TitleAsksForTheTitleInsteadOfThePost) {
+    EXPECT_FALSE(parsedCommand({"kb.txt"}).title);
+    EXPECT_TRUE(parsedCommand({"--title", "kb.txt"}).title);
+    EXPECT_EQ(parsedCommand({"--title", "--help"}).action, Action::Help);
 }
 
 struct BadUsageRow {

@@ -20,8 +20,9 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
         "--settings",      "--format",      "--shorten", "--text",         "--coords",
         "--attacker",      "--defender",    "--layout",  "--remove-techs", "--keep-techs",
         "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
-        "--no-quote",      "--align",       "--link",    "--no-link",      "--crlf",
-        "--log",           "--help",        "--version"};
+        "--no-quote",      "--align",       "--link",    "--no-link",      "--balance",
+        "--no-balance",    "--title",       "--crlf",    "--log",          "--help",
+        "--version"};
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
@@ -54,6 +55,7 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
                                                   U"\"center\"",
                                                   U"\"right\"",
                                                   U"\"SaveKB-Link:\"",
+                                                  U"\"Bilanz anhängen\"",
                                                   U"\"Farben\""};
     for (const std::u32string& caption : captions) {
         EXPECT_NE(result.out.find(codec::encodeUtf8(caption)), std::string::npos)

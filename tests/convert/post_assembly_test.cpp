@@ -46,6 +46,16 @@ TEST(PostAssembly, FooterAlwaysAndEmptyLinkStillWritten) {
               "x\r\n\r\nSaveKB-Link: [url][/url]\r\n\r\n" + forumFooter);
 }
 
+TEST(PostAssembly, BalanceIsAParagraphBeforeTheLinkInsideTheWrappers) {
+    EXPECT_EQ(utf8(assemblePost(U"KB\r\n", everything(MarkupFormat::Bbcode), U"B\r\nA")),
+              "[quote][center]KB\r\n\r\nB\r\nA\r\n\r\nSaveKB-Link: [url]http://kb.example/1[/url]"
+              "\r\n\r\n" +
+                  forumFooter + "[/center][/quote]");
+    EXPECT_EQ(utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger), U"B")),
+              "KB\r\n\r\nB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n"
+              "Bearbeitet mit Tarvolin V2.2 - tarvolin.example.org");
+}
+
 TEST(PostAssembly, UnselectedAlignmentWritesNoTags) {
     Options options;
     options.align = true;

@@ -168,6 +168,9 @@ convert::SideMarker sideMarker(int code) {
     }
 }
 
+// The thread title of the last conversion, for "Thread-Titel kopieren".
+std::string lastThreadTitle;
+
 std::u32string fromUtf8(const char* text, int length) {
     return codec::decodeUtf8OrWindows1252(std::string_view(text, static_cast<std::size_t>(length)));
 }
@@ -265,7 +268,14 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
     const convert::ConversionResult result = convert::convertReport(
         cli::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
         colours);
+    lastThreadTitle = utf8(result.threadTitle);
     return reply(cli::postBytes(result.post, false));
+}
+
+// The thread title of the report last converted; empty before a conversion and for a report
+// without fleet headings.
+EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
+    return reply(lastThreadTitle);
 }
 
 // The post as a forum shows it, as HTML; smileys are "smiley:N" image sources.

@@ -416,6 +416,10 @@
     box.value = post;
     renderPreview(post);
     showCopyStatus("", false);
+    // The button's tooltip shows the title it copies.
+    const title = engine.UTF8ToString(engine._tv_thread_title());
+    $("copy-title").disabled = title === "";
+    $("copy-title").title = title;
     const selectPost = () => {
       box.focus();
       box.select();
@@ -425,6 +429,17 @@
       navigator.clipboard.writeText(post).then(() => showCopyStatus("kopiert", false), selectPost);
     } else {
       selectPost();
+    }
+  }
+
+  // "Thread-Titel kopieren": the sides and the units lost of the report last converted.
+  function copyThreadTitle() {
+    const title = engine.UTF8ToString(engine._tv_thread_title());
+    const refused = () => showCopyStatus("Kopieren nicht erlaubt – Thread-Titel: " + title, true);
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(title).then(() => showCopyStatus("Thread-Titel kopiert", false), refused);
+    } else {
+      refused();
     }
   }
 
@@ -527,6 +542,7 @@
     $("report").addEventListener("input", reportEdited);
     $("convert").addEventListener("click", convertAndCopy);
     $("clear").addEventListener("click", clearReport);
+    $("copy-title").addEventListener("click", copyThreadTitle);
     $("export").addEventListener("click", exportSettings);
     $("import").addEventListener("change", (event) => {
       const file = event.target.files[0];

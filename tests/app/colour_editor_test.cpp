@@ -3,6 +3,7 @@
 #include "common/text_codec.hpp"
 #include "settings/colour_table.hpp"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,18 @@ QStringList factoryColourLines(bool bbcode) {
 
 class ColourEditor : public WindowTest {
   protected:
-    void chooseSlot(int index) { control<QComboBox>("JvComboBox1")->setCurrentIndex(index); }
+    // Picks the slot from the chooser's open list with the mouse, as a player does.
+    void chooseSlot(int index) {
+        auto* chooser = control<QComboBox>("JvComboBox1");
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+        const QModelIndex entry = list->model()->index(index, 0);
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
+        ASSERT_EQ(chooser->currentIndex(), index);
+    }
     void typeColour(const QString& text) {
         control<QLineEdit>("LMDEdit90")->selectAll();
         QTest::keyClicks(control<QLineEdit>("LMDEdit90"), text);
@@ -116,7 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ChooseSlot,
     testing::Values(
         ChooseRow{"FactoryColour", "", "Gr.Trans", "#FFBF00", QColor(0xFF, 0xBF, 0x00), ""},
-        ChooseRow{"MissingKeyEmptiesTheEdit", seeded, "Rip", "", Qt::black, ""},
         ChooseRow{"NameWithRapitforum", seeded + "Gr.Trans=orange\r\n[Optionen]\r\nbbcode=0\r\n",
                   "Gr.Trans", "orange", Qt::black, ""},
         ChooseRow{"NameWithBbcodeIsNoHexadecimalNumber", seeded + "Gr.Trans=orange\r\n", "Gr.Trans",
@@ -127,6 +138,35 @@ INSTANTIATE_TEST_SUITE_P(
         ChooseRow{"ShortCode", seeded + "Mond=#ABC\r\n", "Mond", "#ABC", QColor(0xAB, 0x0C, 0x00),
                   ""}),
     [](const auto& info) { return info.param.name; });
+
+// Start-up writes every absent slot, so only a key removed by hand while the program runs
+// can be missing when a slot is chosen.
+TEST_F(ColourEditor, MissingKeyEmptiesTheEdit) {
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    writeSettings(seeded);
+    chooseSlot(slotIndex("Rip"));
+    EXPECT_EQ(editText(), "");
+    expectPreviews(Qt::black);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// Picking the slot that is shown already reads it afresh: after "Standard" the edit shows
+// the factory colour, so a later "Farbe speichern" cannot quietly undo "Standard".
+TEST_F(ColourEditor, PickingTheShownSlotAgainShowsItsStoredValue) {
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#00FF00");
+    click("LMDButton7");
+    click("LMDButton8");
+    ASSERT_EQ(editText(), "#00FF00");
+
+    chooseSlot(slotIndex("Kreuzer"));
+
+    EXPECT_EQ(editText(), "#17BF8C");
+    expectPreviews(QColor(0x17, 0xBF, 0x8C));
+    EXPECT_TRUE(errors.isEmpty());
+}
 
 TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
     openEditor();

@@ -129,7 +129,7 @@ void MainWindow::LMDButton8Click() {
 }
 
 void MainWindow::seedColours() {
-    settings::seedFactoryColours(settings::IniFile(settingsPath_));
+    settings::seedAbsentColourSlots(settings::IniFile(settingsPath_));
 }
 
 void MainWindow::LMDRadioButton9Click() {

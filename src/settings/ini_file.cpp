@@ -171,6 +171,10 @@ bool IniFile::readBool(std::u32string_view section, std::u32string_view key,
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool IniFile::hasKey(std::u32string_view section, std::u32string_view key) const {
+    return readValue(section, key).has_value();
+}
+
 void IniFile::writeString(std::u32string_view section, std::u32string_view key,
                           std::u32string_view value) const {
     const std::u32string line = onOneLine(value);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <optional>
@@ -201,7 +202,7 @@ struct StoreRow {
     QString typed;
     QString editAfter;
     std::optional<QString> stored;
-    const char* bbcodeLine;
+    QStringList formatLines;
     QColor previews;
     QString error;
 };
@@ -225,34 +226,39 @@ TEST_P(StoreColour, WritesFormatAndSlot) {
 
     EXPECT_EQ(editText(), GetParam().editAfter);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"), expectedColours);
-    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), QStringList{GetParam().bbcodeLine});
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), GetParam().formatLines);
     expectPreviews(GetParam().previews);
     EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
 }
 
 const QString noSlot = QString();
+const QStringList bbcodeStored = {"bbcode=1", "Messenger=0"};
+const QStringList rapitforumStored = {"bbcode=0", "Messenger=0"};
+const QStringList messengerStored = {"bbcode=0", "Messenger=1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StoreColour,
-    testing::Values(
-        StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
-                 QStringLiteral("#00FF00"), "bbcode=1", QColor(0, 0xFF, 0), ""},
-        StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456", "12#3456",
-                 QStringLiteral("12#3456"), "bbcode=1", untouched,
-                 "'$56342#' ist kein gültiger Integerwert"},
-        StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer", "orange",
-                 "orange", QStringLiteral("orange"), "bbcode=0", Qt::black, ""},
-        StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall", "#123456",
-                 "#123456", QStringLiteral("#123456"), "bbcode=0", QColor(0x12, 0x34, 0x56), ""},
-        StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond", "orange",
-                 "#orange", QStringLiteral("#orange"), "bbcode=1", untouched,
-                 "'$geanor' ist kein gültiger Integerwert"},
-        StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "", std::nullopt,
-                 "bbcode=1", Qt::black, ""},
-        StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233", std::nullopt,
-                 "bbcode=1", untouched, "Listenindex überschreitet das Maximum (-1)"},
-        StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "", std::nullopt,
-                 "bbcode=0", Qt::black, ""}),
+    testing::Values(StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
+                             QStringLiteral("#00FF00"), bbcodeStored, QColor(0, 0xFF, 0), ""},
+                    StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456",
+                             "12#3456", QStringLiteral("12#3456"), bbcodeStored, untouched,
+                             "'$56342#' ist kein gültiger Integerwert"},
+                    StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer",
+                             "orange", "orange", QStringLiteral("orange"), rapitforumStored,
+                             Qt::black, ""},
+                    StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall",
+                             "#123456", "#123456", QStringLiteral("#123456"), messengerStored,
+                             QColor(0x12, 0x34, 0x56), ""},
+                    StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond",
+                             "orange", "#orange", QStringLiteral("#orange"), bbcodeStored,
+                             untouched, "'$geanor' ist kein gültiger Integerwert"},
+                    StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "",
+                             std::nullopt, bbcodeStored, Qt::black, ""},
+                    StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233",
+                             std::nullopt, bbcodeStored, untouched,
+                             "Listenindex überschreitet das Maximum (-1)"},
+                    StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "",
+                             std::nullopt, rapitforumStored, Qt::black, ""}),
     [](const auto& info) { return info.param.name; });
 
 struct StandardRow {
@@ -341,6 +347,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "Farbcode:",
                        false}),
     [](const auto& info) { return info.param.name; });
+
+class FormatAfterStoringAColour : public ColourEditor,
+                                  public testing::WithParamInterface<const char*> {};
+
+// An earlier save left "Messenger=0"; "Farbe speichern" stores the selected format whole, so
+// the next start selects it again.
+TEST_P(FormatAfterStoringAColour, SurvivesARestart) {
+    writeSettings("[Optionen]\r\nbbcode=1\r\nMessenger=0\r\n");
+    openEditor();
+    click(GetParam());
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#123456");
+    click("LMDButton7");
+    restart();
+    EXPECT_TRUE(control<QRadioButton>(GetParam())->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatAfterStoringAColour,
+                         testing::Values("LMDRadioButton9", "LMDRadioButton10",
+                                         "LMDRadioButton12"));
 
 // The conversion reads the settings file for every colour, so a stored colour needs no restart.
 TEST_F(ColourEditor, StoredColourShowsInTheVeryNextConversion) {

@@ -1,4 +1,5 @@
 #include "main_window.hpp"
+#include "program_setup.hpp"
 
 #include <tarvolin/build_config.hpp>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvolin"));
     QApplication::setApplicationVersion(QString::fromUtf8(tarvolin::build::fileVersion));
+    tarvolin::app::installGermanQtTranslations(application);
     tarvolin::app::MainWindow window;
     window.show();
     return QApplication::exec();

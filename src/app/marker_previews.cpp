@@ -3,10 +3,12 @@
 #include "arrow_spin_box.hpp"
 #include "main_window.hpp"
 
+#include "settings/file_error.hpp"
+#include "settings/file_replace.hpp"
+
 #include <QButtonGroup>
 #include <QDir>
-#include <QFile>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -42,14 +44,15 @@ QString MainWindow::smileyPath(int number) const {
 // leaves the image's picture as it was.
 QString MainWindow::loadSmiley(QLabel& image, int number, bool thumbnail) {
     const QString path = smileyPath(number);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return cannotOpenMessage(path, file.errorString());
+    const settings::FileContent file = settings::readWholeFile(path.toStdString());
+    if (file.status != settings::ReadStatus::Read) {
+        return cannotOpenMessage(path,
+                                 QString::fromUtf8(settings::germanFileErrorCause(file.error)));
     }
-    QImageReader reader(&file);
-    const QImage picture = reader.read();
+    const QImage picture = QImage::fromData(
+        QByteArrayView(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
     if (picture.isNull()) {
-        return cannotOpenMessage(path, reader.errorString());
+        return cannotOpenMessage(path, QStringLiteral("Sie ist kein lesbares Bild."));
     }
     image.setPixmap(thumbnail ? thumbnailOf(picture) : QPixmap::fromImage(picture));
     return {};

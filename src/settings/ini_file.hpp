@@ -9,7 +9,7 @@
 namespace tarvolin::settings {
 
 // A write that could not be completed; what() is the message the user reads,
-// "In <path> kann nicht geschrieben werden".
+// "In <path> kann nicht geschrieben werden. " and the cause in German.
 class WriteError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

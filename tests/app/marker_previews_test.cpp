@@ -83,10 +83,9 @@ TEST_F(MarkerPreviews, MissingBitmapIsReportedAndChangesNothingElse) {
 
     press("LMDSpinEdit1", Qt::Key_Up);
 
-    QFile missing(copy.filePath("4.bmp"));
-    missing.open(QIODevice::ReadOnly);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                                      .arg(copy.filePath("4.bmp"), missing.errorString())});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei "
+                                                 "oder ihr Ordner existiert nicht.")
+                                      .arg(copy.filePath("4.bmp"))});
     EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 4);
     EXPECT_EQ(shownPicture("LMDNImage17"), attacker);
 }

@@ -34,9 +34,9 @@ std::string bbcodeColoursFile() {
 }
 
 QString cannotOpen(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, file.errorString());
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei oder ihr Ordner "
+                          "existiert nicht.")
+        .arg(path);
 }
 
 using StartUp = WindowTest;
@@ -250,8 +250,9 @@ TEST_F(StartUp, FailedColourSeedingIsReportedAndTheWindowOpens) {
     MainWindow& shown = openWindow();
     processEvents();
 
-    const QString message = QStringLiteral("In %1 kann nicht geschrieben werden")
-                                .arg(QString::fromStdString(settingsFile.string()));
+    const QString message =
+        QStringLiteral("In %1 kann nicht geschrieben werden. Ein Teil des Pfades ist kein Ordner.")
+            .arg(QString::fromStdString(settingsFile.string()));
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_TRUE(shown.isVisible());
     EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Kabooom");

@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvolin"));
     QApplication::setApplicationVersion(QString::fromUtf8(tarvolin::build::fileVersion));
+    QApplication::setWindowIcon(tarvolin::app::programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("tarvolin"));
     tarvolin::app::installGermanQtTranslations(application);
     tarvolin::app::MainWindow window;
     window.show();

@@ -16,4 +16,8 @@ bool installGermanQtTranslations(QCoreApplication& application) {
     return QCoreApplication::installTranslator(translator);
 }
 
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/icons/tarvolin-128.png"));
+}
+
 } // namespace tarvolin::app

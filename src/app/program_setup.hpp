@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 class QCoreApplication;
 
 namespace tarvolin::app {
@@ -9,5 +11,8 @@ namespace tarvolin::app {
 // the rest of the program does. False when the translation file cannot be loaded; the
 // program then still runs, with Qt's English texts.
 bool installGermanQtTranslations(QCoreApplication& application);
+
+// The program's own icon, the one the desktop entry names, built into the program.
+QIcon programIcon();
 
 } // namespace tarvolin::app

@@ -1,9 +1,13 @@
 #include "window_fixture.hpp"
 
+#include "app/about_box.hpp"
+#include "app/program_setup.hpp"
+
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +58,17 @@ TEST_F(GermanWindowTexts, MemoContextMenuIsGerman) {
     EXPECT_TRUE(entries.contains("&Rückgängig")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();
     EXPECT_EQ(entries.last(), "Vorschau");
+}
+
+TEST_F(GermanWindowTexts, WindowAndAboutBoxShowTheProgramIcon) {
+    MainWindow& shown = openWindow();
+    const QImage icon = programIcon().pixmap(48, 48).toImage();
+    ASSERT_FALSE(icon.isNull()) << "the icon is built into the program";
+    EXPECT_EQ(shown.windowIcon().pixmap(48, 48).toImage(), icon);
+    AboutBox about(&shown);
+    const QLabel* shownIcon = about.findChild<QLabel*>("ProgramIcon");
+    ASSERT_NE(shownIcon, nullptr);
+    EXPECT_EQ(shownIcon->pixmap().toImage(), icon);
 }
 
 } // namespace

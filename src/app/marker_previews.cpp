@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QSet>
+#include <QStringList>
 
 namespace tarvolin::app {
 
@@ -58,18 +58,20 @@ QString MainWindow::loadSmiley(QLabel& image, int number, bool thumbnail) {
     return {};
 }
 
-// A missing picture is reported (once, though two previews may want it) and start-up goes on,
-// so every option after it still arrives in its control.
+// Missing pictures are reported together in one message, each once though two previews may
+// want it, and start-up goes on, so every option after them still arrives in its control.
 void MainWindow::loadStartupPreviews() {
     const QString failures[] = {loadSmiley(*LMDNImage16, 1, true),
                                 loadSmiley(*LMDNImage17, LMDSpinEdit1->value(), false),
                                 loadSmiley(*LMDNImage18, LMDSpinEdit2->value(), false)};
-    QSet<QString> reported;
+    QStringList reported;
     for (const QString& failure : failures) {
         if (!failure.isEmpty() && !reported.contains(failure)) {
-            reported.insert(failure);
-            showError(failure);
+            reported.append(failure);
         }
+    }
+    if (!reported.isEmpty()) {
+        showError(reported.join(u'\n'));
     }
 }
 

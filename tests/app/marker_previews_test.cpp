@@ -100,10 +100,10 @@ TEST_F(MarkerPreviews, UnreadableBitmapIsReported) {
     }
     smileyFolder = copy.path();
     openWindow();
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(
-        errors[0].startsWith("Datei " + copy.filePath("1.bmp") + " kann nicht geöffnet werden. "))
-        << errors[0].toStdString();
+    ASSERT_EQ(errors.size(), 1) << "one message for all pictures";
+    const QString notAPicture = " kann nicht geöffnet werden. Sie ist kein lesbares Bild.";
+    EXPECT_EQ(errors[0], "Datei " + copy.filePath("1.bmp") + notAPicture + "\n" + "Datei " +
+                             copy.filePath("3.bmp") + notAPicture);
 }
 
 } // namespace

@@ -171,7 +171,8 @@ TEST_F(StartUp, ShowKeyOpensTheWideWindow) {
 }
 
 // A missing picture must not stop the loading: every option after it still arrives, so a
-// later "Optionen speichern" cannot overwrite the stored values with design-time ones.
+// later "Optionen speichern" cannot overwrite the stored values with design-time ones. All
+// missing pictures are named in one message.
 TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     smileyFolder = folder.filePath(QStringLiteral("nowhere"));
     writeSettings("[Optionen]\r\nbbcode=0\r\nSchiffszahl=1\r\nText=Hallo\r\nShow=1\r\n"
@@ -179,8 +180,8 @@ TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     MainWindow& shown = openWindow();
 
     const QDir smilies(smileyFolder);
-    EXPECT_EQ(errors, QStringList({cannotOpen(smilies.filePath("1.bmp")),
-                                   cannotOpen(smilies.filePath("5.bmp"))}));
+    EXPECT_EQ(errors, QStringList{cannotOpen(smilies.filePath("1.bmp")) + "\n" +
+                                  cannotOpen(smilies.filePath("5.bmp"))});
     EXPECT_TRUE(control<QCheckBox>("LMDCheckBox1")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("LMDCheckBox5")->isChecked());
     EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Hallo");

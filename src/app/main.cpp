@@ -1,3 +1,4 @@
+#include "accessibility_guard.hpp"
 #include "main_window.hpp"
 #include "program_setup.hpp"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(tarvolin::app::programIcon());
     QApplication::setDesktopFileName(QStringLiteral("tarvolin"));
     tarvolin::app::installGermanQtTranslations(application);
+    tarvolin::app::guardAccessibilityBridge();
     tarvolin::app::MainWindow window;
     window.show();
     return QApplication::exec();

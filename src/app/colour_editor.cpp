@@ -3,6 +3,7 @@
 #include "main_window.hpp"
 #include "memo_text.hpp"
 
+#include "settings/colour_editing.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/option_model.hpp"
 
@@ -63,8 +64,13 @@ void MainWindow::JvComboBox1Change() {
             .readString(settings::coloursSection,
                         settings::colourSlots[static_cast<std::size_t>(slot)].name, U"");
     LMDEdit90->setText(fromEngineText(value));
-    if (!value.empty() && !LMDRadioButton10->isChecked()) {
-        showColourPreview(LMDEdit90->text());
+    showStoredColour(value);
+}
+
+// Both previews show the colour, or turn black for an empty text and a rapitforum name.
+void MainWindow::showStoredColour(const std::u32string& value) {
+    if (settings::previewShowsColour(value, selectedFormat())) {
+        showColourPreview(fromEngineText(value));
     } else {
         setPreviewColour(Qt::black);
     }
@@ -82,32 +88,28 @@ void MainWindow::LMDButton9Click() {
     showColourPreview(LMDEdit90->text());
 }
 
-// "Farbe speichern": stores the edit's text in the chosen slot as typed, with a "#" put in
-// front of a bbcode colour that lacks one. The format choice "bbcode" is stored first.
+// "Farbe speichern": stores the format choice, then the edit's text in the chosen slot as
+// typed, with a "#" put in front of a bbcode colour that lacks one.
 void MainWindow::LMDButton7Click() {
     const settings::IniFile file(settingsPath_);
+    const convert::MarkupFormat format = selectedFormat();
     try {
-        file.writeBool(settings::optionsSection, U"bbcode", LMDRadioButton9->isChecked());
-        QString text = LMDEdit90->text();
-        if (LMDRadioButton9->isChecked() && !text.isEmpty() && !text.contains(QLatin1Char('#'))) {
-            text.prepend(QLatin1Char('#'));
-            LMDEdit90->setText(text);
+        settings::saveFormatChoice(file, format);
+        const std::u32string text =
+            settings::colourTextToStore(toEngineText(LMDEdit90->text()), format);
+        if (fromEngineText(text) != LMDEdit90->text()) {
+            LMDEdit90->setText(fromEngineText(text));
         }
-        if (!text.isEmpty()) {
+        if (!text.empty()) {
             const int slot = JvComboBox1->currentIndex();
             if (slot < 0) {
                 showError(noSlotChosenMessage);
                 return;
             }
             file.writeString(settings::coloursSection,
-                             settings::colourSlots[static_cast<std::size_t>(slot)].name,
-                             toEngineText(text));
+                             settings::colourSlots[static_cast<std::size_t>(slot)].name, text);
         }
-        if (!text.isEmpty() && !LMDRadioButton10->isChecked()) {
-            showColourPreview(text);
-        } else {
-            setPreviewColour(Qt::black);
-        }
+        showStoredColour(text);
     } catch (const settings::WriteError& error) {
         reportSettingsError(error);
     }
@@ -116,20 +118,20 @@ void MainWindow::LMDButton7Click() {
 // "Standard": the factory colours of the selected format; Messenger has none. The editor
 // keeps showing what it showed.
 void MainWindow::LMDButton8Click() {
-    const settings::IniFile file(settingsPath_);
+    const std::optional<settings::FactoryColours> table =
+        settings::factoryTableFor(selectedFormat());
+    if (!table) {
+        return;
+    }
     try {
-        if (LMDRadioButton9->isChecked()) {
-            settings::writeFactoryColours(file, settings::FactoryColours::Bbcode);
-        } else if (LMDRadioButton10->isChecked()) {
-            settings::writeFactoryColours(file, settings::FactoryColours::Rapitforum);
-        }
+        settings::writeFactoryColours(settings::IniFile(settingsPath_), *table);
     } catch (const settings::WriteError& error) {
         reportSettingsError(error);
     }
 }
 
 void MainWindow::seedColours() {
-    settings::seedFactoryColours(settings::IniFile(settingsPath_));
+    settings::seedAbsentColourSlots(settings::IniFile(settingsPath_));
 }
 
 void MainWindow::LMDRadioButton9Click() {

@@ -1,6 +1,7 @@
 #include "main_window.hpp"
 
 #include "memo_text.hpp"
+#include "program_setup.hpp"
 #include "report_memo.hpp"
 
 #include "convert/conversion.hpp"
@@ -33,6 +34,7 @@ QString composeCaption() {
 MainWindow::MainWindow(std::filesystem::path settingsPath, WindowSeams seams, QWidget* parent)
     : QWidget(parent), settingsPath_(std::move(settingsPath)), seams_(std::move(seams)) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,7 @@ class MainWindow : public QWidget {
 
     // Colour editor.
     void showColourPreview(const QString& colourText);
+    void showStoredColour(const std::u32string& value);
     void setPreviewColour(const QColor& colour);
     void reportSettingsError(const std::exception& error);
 

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace tarvolin::app {
 
@@ -39,6 +42,18 @@ void refuseAnythingButASmallRegularFile(const QString& path) {
     }
 }
 
+// Windows editors save "Unicode" text as UTF-16 behind a byte-order mark, which names the
+// byte order; the mark itself is dropped.
+std::optional<std::u32string> decodeUtf16WithByteOrderMark(const QByteArray& bytes) {
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (!littleEndian && !bytes.startsWith("\xFE\xFF")) {
+        return std::nullopt;
+    }
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QString text = decoder.decode(bytes);
+    return text.toStdU32String();
+}
+
 } // namespace
 
 std::u32string readDroppedTextFile(const QString& path) {
@@ -54,6 +69,9 @@ std::u32string readDroppedTextFile(const QString& path) {
     }
     if (bytes.size() > maxDroppedFileBytes) {
         refuse(tooLargeMessage(path));
+    }
+    if (const auto utf16 = decodeUtf16WithByteOrderMark(bytes)) {
+        return *utf16;
     }
     std::u32string text =
         codec::decodeUtf8OrWindows1252(std::string_view(bytes.constData(), bytes.size()));

@@ -23,9 +23,6 @@ const std::array<ColourSlot, 23> colourSlots = {{
 
 namespace {
 
-// The slot whose emptiness marks a settings file that never got its colours.
-constexpr std::u32string_view seedMarkerSlot = U"S.Jäger";
-
 std::u32string_view pairOf(std::u32string_view text, std::size_t first) {
     return first < text.size() ? text.substr(first, 2) : std::u32string_view{};
 }
@@ -53,12 +50,15 @@ void writeFactoryColours(const IniFile& file, FactoryColours table) {
     }
 }
 
-bool seedFactoryColours(const IniFile& file) {
-    if (!file.readString(coloursSection, seedMarkerSlot, U"").empty()) {
-        return false;
+std::size_t seedAbsentColourSlots(const IniFile& file) {
+    std::size_t written = 0;
+    for (const ColourSlot& slot : colourSlots) {
+        if (!file.hasKey(coloursSection, slot.name)) {
+            file.writeString(coloursSection, slot.name, slot.bbcodeDefault);
+            ++written;
+        }
     }
-    writeFactoryColours(file, FactoryColours::Bbcode);
-    return true;
+    return written;
 }
 
 std::u32string ColorToHtmlColor(PlatformColour colour) {

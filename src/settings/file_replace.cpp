@@ -16,7 +16,8 @@ constexpr mode_t newFileMode = 0644;
 constexpr std::string_view temporaryInfix = ".tmp-";
 constexpr std::size_t temporaryRandomLength = 6;
 
-// A file descriptor that closes itself.
+// A file descriptor that closes itself, keeping errno, so a failure's error number survives
+// the clean-up on the way out.
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -26,7 +27,9 @@ class Descriptor {
     Descriptor& operator=(Descriptor&&) = delete;
     ~Descriptor() {
         if (fd_ >= 0) {
+            const int error = errno;
             ::close(fd_);
+            errno = error;
         }
     }
     int get() const { return fd_; }
@@ -82,13 +85,17 @@ std::filesystem::path realTarget(const std::filesystem::path& path) {
     return error ? path : target;
 }
 
-bool createFolderOf(const std::filesystem::path& path) {
+// 0, or the error number; a file standing where a folder of the path should be is ENOTDIR.
+int createFolderOf(const std::filesystem::path& path) {
     if (!path.has_parent_path()) {
-        return true;
+        return 0;
     }
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    return !error;
+    if (error == std::errc::file_exists) {
+        return ENOTDIR;
+    }
+    return error ? error.value() : 0;
 }
 
 // An exclusive lock on "<path>.lock", held until the descriptor closes.
@@ -97,7 +104,11 @@ Descriptor lockBeside(const std::filesystem::path& path) {
     Descriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, newFileMode));
     while (lock.valid() && ::flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) {
-            return Descriptor(-1);
+            const int error = errno;
+            Descriptor failed(-1);
+            { const Descriptor closing(std::move(lock)); }
+            errno = error;
+            return failed;
         }
     }
     return lock;
@@ -128,20 +139,27 @@ void removeLeftoverTemporaries(const std::filesystem::path& path) {
     }
 }
 
-bool replaceWith(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
+// 0, or the error number of the step that failed.
+int replaceWith(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
     std::string temporary = path.string() + std::string(temporaryInfix) + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return errno;
     }
-    bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) {
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) == 0) {
         syncFolderOf(path);
-        return true;
+        return 0;
     }
+    error = error != 0 ? error : errno;
     ::unlink(temporary.c_str());
-    return false;
+    return error;
 }
 
 } // namespace
@@ -151,40 +169,46 @@ FileContent readWholeFile(const std::filesystem::path& path) {
     // Non-blocking, so that a named pipe in the file's place cannot make the open wait.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
+        content.error = errno;
         content.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         return content;
     }
     // Only a regular file ends: a device such as /dev/zero could be read forever.
     struct stat info {};
-    const bool read = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-                      readAll(fd.get(), content.bytes, static_cast<std::size_t>(info.st_size));
-    content.status = read ? ReadStatus::Read : ReadStatus::Failed;
+    if (::fstat(fd.get(), &info) != 0) {
+        content.error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        content.error = EISDIR;
+    } else if (!readAll(fd.get(), content.bytes, static_cast<std::size_t>(info.st_size))) {
+        content.error = errno != 0 ? errno : EIO;
+    }
+    content.status = content.error == 0 ? ReadStatus::Read : ReadStatus::Failed;
     return content;
 }
 
-bool editFileAtomically(const std::filesystem::path& path,
-                        const std::function<std::string(std::string_view)>& edit) {
+int editFileAtomically(const std::filesystem::path& path,
+                       const std::function<std::string(std::string_view)>& edit) {
     const std::filesystem::path target = realTarget(path);
-    if (!createFolderOf(target)) {
-        return false;
+    if (const int error = createFolderOf(target); error != 0) {
+        return error;
     }
     const Descriptor lock = lockBeside(target);
     if (!lock.valid()) {
-        return false;
+        return errno;
     }
     removeLeftoverTemporaries(target);
     const FileContent current = readWholeFile(target);
     if (current.status == ReadStatus::Failed) {
-        return false;
+        return current.error;
     }
     struct stat info {};
     const bool exists = current.status == ReadStatus::Read;
     if (exists && (::stat(target.c_str(), &info) != 0 || ::access(target.c_str(), W_OK) != 0)) {
-        return false;
+        return errno;
     }
     const std::string updated = edit(current.bytes);
     if (exists && updated == current.bytes) {
-        return true;
+        return 0;
     }
     return replaceWith(target, updated, exists ? (info.st_mode & 07777) : newFileMode);
 }

@@ -1,5 +1,6 @@
 #include "settings/ini_file.hpp"
 
+#include "settings/file_error.hpp"
 #include "settings/file_replace.hpp"
 #include "settings/ini_layout.hpp"
 
@@ -171,13 +172,18 @@ bool IniFile::readBool(std::u32string_view section, std::u32string_view key,
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool IniFile::hasKey(std::u32string_view section, std::u32string_view key) const {
+    return readValue(section, key).has_value();
+}
+
 void IniFile::writeString(std::u32string_view section, std::u32string_view key,
                           std::u32string_view value) const {
     const std::u32string line = onOneLine(value);
-    const bool written = editFileAtomically(
+    const int error = editFileAtomically(
         path_, [&](std::string_view text) { return withKey(text, section, key, line); });
-    if (!written) {
-        throw WriteError("In " + path_.string() + " kann nicht geschrieben werden");
+    if (error != 0) {
+        throw WriteError("In " + path_.string() + " kann nicht geschrieben werden. " +
+                         germanFileErrorCause(error));
     }
 }
 

@@ -151,8 +151,8 @@ int indexOf(Alignment alignment) {
 void restoreFormat(const IniFile& file, convert::Options& options) {
     using Selection = std::optional<MarkupFormat>;
     const std::vector<RadioKey<Selection>> keys = {
-        {U"bbcode", MarkupFormat::Bbcode, true},
-        {U"Messenger", MarkupFormat::Messenger, false},
+        {bbcodeKey, MarkupFormat::Bbcode, true},
+        {messengerKey, MarkupFormat::Messenger, false},
     };
     Selection selected = options.format;
     for (const auto& radio : keys) {
@@ -204,8 +204,8 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {opt, U"Ausrichten", flag(o.align)},
         {opt, U"kurz", flag(o.shortening == Shortening::FirstTextLast)},
         {opt, U"extremkurz", flag(o.shortening == Shortening::Summary)},
-        {opt, U"bbcode", flag(o.format == MarkupFormat::Bbcode)},
-        {opt, U"Messenger", flag(o.format == MarkupFormat::Messenger)},
+        {opt, bbcodeKey, flag(o.format == MarkupFormat::Bbcode)},
+        {opt, messengerKey, flag(o.format == MarkupFormat::Messenger)},
         {opt, U"SaveKB", flag(o.link)},
         {opt, U"Ausrichtung", number(indexOf(o.alignment))},
         {opt, U"Text", o.shorteningText},

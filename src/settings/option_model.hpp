@@ -9,6 +9,9 @@ namespace tarvolin::settings {
 
 inline constexpr std::u32string_view optionsSection = U"Optionen";
 inline constexpr std::u32string_view smileySection = U"Smilie";
+// The markup format's keys; "rapitforum" has none and is both holding "0".
+inline constexpr std::u32string_view bbcodeKey = U"bbcode";
+inline constexpr std::u32string_view messengerKey = U"Messenger";
 
 // Every option the settings file keeps, as the window holds it in its controls.
 struct OptionModel {

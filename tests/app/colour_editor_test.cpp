@@ -3,10 +3,12 @@
 #include "common/text_codec.hpp"
 #include "settings/colour_table.hpp"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <optional>
@@ -41,7 +43,18 @@ QStringList factoryColourLines(bool bbcode) {
 
 class ColourEditor : public WindowTest {
   protected:
-    void chooseSlot(int index) { control<QComboBox>("JvComboBox1")->setCurrentIndex(index); }
+    // Picks the slot from the chooser's open list with the mouse, as a player does.
+    void chooseSlot(int index) {
+        auto* chooser = control<QComboBox>("JvComboBox1");
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+        const QModelIndex entry = list->model()->index(index, 0);
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
+        ASSERT_EQ(chooser->currentIndex(), index);
+    }
     void typeColour(const QString& text) {
         control<QLineEdit>("LMDEdit90")->selectAll();
         QTest::keyClicks(control<QLineEdit>("LMDEdit90"), text);
@@ -116,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ChooseSlot,
     testing::Values(
         ChooseRow{"FactoryColour", "", "Gr.Trans", "#FFBF00", QColor(0xFF, 0xBF, 0x00), ""},
-        ChooseRow{"MissingKeyEmptiesTheEdit", seeded, "Rip", "", Qt::black, ""},
         ChooseRow{"NameWithRapitforum", seeded + "Gr.Trans=orange\r\n[Optionen]\r\nbbcode=0\r\n",
                   "Gr.Trans", "orange", Qt::black, ""},
         ChooseRow{"NameWithBbcodeIsNoHexadecimalNumber", seeded + "Gr.Trans=orange\r\n", "Gr.Trans",
@@ -127,6 +139,35 @@ INSTANTIATE_TEST_SUITE_P(
         ChooseRow{"ShortCode", seeded + "Mond=#ABC\r\n", "Mond", "#ABC", QColor(0xAB, 0x0C, 0x00),
                   ""}),
     [](const auto& info) { return info.param.name; });
+
+// Start-up writes every absent slot, so only a key removed by hand while the program runs
+// can be missing when a slot is chosen.
+TEST_F(ColourEditor, MissingKeyEmptiesTheEdit) {
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    writeSettings(seeded);
+    chooseSlot(slotIndex("Rip"));
+    EXPECT_EQ(editText(), "");
+    expectPreviews(Qt::black);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// Picking the slot that is shown already reads it afresh: after "Standard" the edit shows
+// the factory colour, so a later "Farbe speichern" cannot quietly undo "Standard".
+TEST_F(ColourEditor, PickingTheShownSlotAgainShowsItsStoredValue) {
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#00FF00");
+    click("LMDButton7");
+    click("LMDButton8");
+    ASSERT_EQ(editText(), "#00FF00");
+
+    chooseSlot(slotIndex("Kreuzer"));
+
+    EXPECT_EQ(editText(), "#17BF8C");
+    expectPreviews(QColor(0x17, 0xBF, 0x8C));
+    EXPECT_TRUE(errors.isEmpty());
+}
 
 TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
     openEditor();
@@ -161,7 +202,7 @@ struct StoreRow {
     QString typed;
     QString editAfter;
     std::optional<QString> stored;
-    const char* bbcodeLine;
+    QStringList formatLines;
     QColor previews;
     QString error;
 };
@@ -185,34 +226,39 @@ TEST_P(StoreColour, WritesFormatAndSlot) {
 
     EXPECT_EQ(editText(), GetParam().editAfter);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"), expectedColours);
-    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), QStringList{GetParam().bbcodeLine});
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), GetParam().formatLines);
     expectPreviews(GetParam().previews);
     EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
 }
 
 const QString noSlot = QString();
+const QStringList bbcodeStored = {"bbcode=1", "Messenger=0"};
+const QStringList rapitforumStored = {"bbcode=0", "Messenger=0"};
+const QStringList messengerStored = {"bbcode=0", "Messenger=1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StoreColour,
-    testing::Values(
-        StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
-                 QStringLiteral("#00FF00"), "bbcode=1", QColor(0, 0xFF, 0), ""},
-        StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456", "12#3456",
-                 QStringLiteral("12#3456"), "bbcode=1", untouched,
-                 "'$56342#' ist kein gültiger Integerwert"},
-        StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer", "orange",
-                 "orange", QStringLiteral("orange"), "bbcode=0", Qt::black, ""},
-        StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall", "#123456",
-                 "#123456", QStringLiteral("#123456"), "bbcode=0", QColor(0x12, 0x34, 0x56), ""},
-        StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond", "orange",
-                 "#orange", QStringLiteral("#orange"), "bbcode=1", untouched,
-                 "'$geanor' ist kein gültiger Integerwert"},
-        StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "", std::nullopt,
-                 "bbcode=1", Qt::black, ""},
-        StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233", std::nullopt,
-                 "bbcode=1", untouched, "Listenindex überschreitet das Maximum (-1)"},
-        StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "", std::nullopt,
-                 "bbcode=0", Qt::black, ""}),
+    testing::Values(StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
+                             QStringLiteral("#00FF00"), bbcodeStored, QColor(0, 0xFF, 0), ""},
+                    StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456",
+                             "12#3456", QStringLiteral("12#3456"), bbcodeStored, untouched,
+                             "'$56342#' ist kein gültiger Integerwert"},
+                    StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer",
+                             "orange", "orange", QStringLiteral("orange"), rapitforumStored,
+                             Qt::black, ""},
+                    StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall",
+                             "#123456", "#123456", QStringLiteral("#123456"), messengerStored,
+                             QColor(0x12, 0x34, 0x56), ""},
+                    StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond",
+                             "orange", "#orange", QStringLiteral("#orange"), bbcodeStored,
+                             untouched, "'$geanor' ist kein gültiger Integerwert"},
+                    StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "",
+                             std::nullopt, bbcodeStored, Qt::black, ""},
+                    StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233",
+                             std::nullopt, bbcodeStored, untouched,
+                             "Listenindex überschreitet das Maximum (-1)"},
+                    StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "",
+                             std::nullopt, rapitforumStored, Qt::black, ""}),
     [](const auto& info) { return info.param.name; });
 
 struct StandardRow {
@@ -301,6 +347,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "Farbcode:",
                        false}),
     [](const auto& info) { return info.param.name; });
+
+class FormatAfterStoringAColour : public ColourEditor,
+                                  public testing::WithParamInterface<const char*> {};
+
+// An earlier save left "Messenger=0"; "Farbe speichern" stores the selected format whole, so
+// the next start selects it again.
+TEST_P(FormatAfterStoringAColour, SurvivesARestart) {
+    writeSettings("[Optionen]\r\nbbcode=1\r\nMessenger=0\r\n");
+    openEditor();
+    click(GetParam());
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#123456");
+    click("LMDButton7");
+    restart();
+    EXPECT_TRUE(control<QRadioButton>(GetParam())->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatAfterStoringAColour,
+                         testing::Values("LMDRadioButton9", "LMDRadioButton10",
+                                         "LMDRadioButton12"));
 
 // The conversion reads the settings file for every colour, so a stored colour needs no restart.
 TEST_F(ColourEditor, StoredColourShowsInTheVeryNextConversion) {

@@ -83,10 +83,9 @@ TEST_F(MarkerPreviews, MissingBitmapIsReportedAndChangesNothingElse) {
 
     press("LMDSpinEdit1", Qt::Key_Up);
 
-    QFile missing(copy.filePath("4.bmp"));
-    missing.open(QIODevice::ReadOnly);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                                      .arg(copy.filePath("4.bmp"), missing.errorString())});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei "
+                                                 "oder ihr Ordner existiert nicht.")
+                                      .arg(copy.filePath("4.bmp"))});
     EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 4);
     EXPECT_EQ(shownPicture("LMDNImage17"), attacker);
 }
@@ -101,10 +100,10 @@ TEST_F(MarkerPreviews, UnreadableBitmapIsReported) {
     }
     smileyFolder = copy.path();
     openWindow();
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(
-        errors[0].startsWith("Datei " + copy.filePath("1.bmp") + " kann nicht geöffnet werden. "))
-        << errors[0].toStdString();
+    ASSERT_EQ(errors.size(), 1) << "one message for all pictures";
+    const QString notAPicture = " kann nicht geöffnet werden. Sie ist kein lesbares Bild.";
+    EXPECT_EQ(errors[0], "Datei " + copy.filePath("1.bmp") + notAPicture + "\n" + "Datei " +
+                             copy.filePath("3.bmp") + notAPicture);
 }
 
 } // namespace

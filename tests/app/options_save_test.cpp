@@ -147,8 +147,9 @@ TEST_F(SaveOptionsFile, FailedWritesAreReportedAndTheWindowGoesOn) {
     std::ofstream(folder.filePath("datei").toStdString()) << "kein Ordner";
     settingsFile = folder.filePath("datei/tarvolin.ini").toStdString();
     MainWindow& shown = openWindow();
-    const QString message = QStringLiteral("In %1 kann nicht geschrieben werden")
-                                .arg(QString::fromStdString(settingsFile.string()));
+    const QString message =
+        QStringLiteral("In %1 kann nicht geschrieben werden. Ein Teil des Pfades ist kein Ordner.")
+            .arg(QString::fromStdString(settingsFile.string()));
     errors.clear();
 
     click("LMDButton6");

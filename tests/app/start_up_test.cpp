@@ -15,6 +15,8 @@
 #include <QSpinBox>
 
 #include <fstream>
+#include <map>
+#include <optional>
 
 namespace tarvolin::app::test {
 namespace {
@@ -32,9 +34,9 @@ std::string bbcodeColoursFile() {
 }
 
 QString cannotOpen(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, file.errorString());
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei oder ihr Ordner "
+                          "existiert nicht.")
+        .arg(path);
 }
 
 using StartUp = WindowTest;
@@ -169,7 +171,8 @@ TEST_F(StartUp, ShowKeyOpensTheWideWindow) {
 }
 
 // A missing picture must not stop the loading: every option after it still arrives, so a
-// later "Optionen speichern" cannot overwrite the stored values with design-time ones.
+// later "Optionen speichern" cannot overwrite the stored values with design-time ones. All
+// missing pictures are named in one message.
 TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     smileyFolder = folder.filePath(QStringLiteral("nowhere"));
     writeSettings("[Optionen]\r\nbbcode=0\r\nSchiffszahl=1\r\nText=Hallo\r\nShow=1\r\n"
@@ -177,8 +180,8 @@ TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     MainWindow& shown = openWindow();
 
     const QDir smilies(smileyFolder);
-    EXPECT_EQ(errors, QStringList({cannotOpen(smilies.filePath("1.bmp")),
-                                   cannotOpen(smilies.filePath("5.bmp"))}));
+    EXPECT_EQ(errors, QStringList{cannotOpen(smilies.filePath("1.bmp")) + "\n" +
+                                  cannotOpen(smilies.filePath("5.bmp"))});
     EXPECT_TRUE(control<QCheckBox>("LMDCheckBox1")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("LMDCheckBox5")->isChecked());
     EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Hallo");
@@ -190,35 +193,55 @@ TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
 
 struct SeedingRow {
     std::string name;
-    std::string settings;
-    bool seeded;
+    std::optional<std::string> settings;           // none: no settings file at all
+    std::map<std::u32string, std::u32string> kept; // present slots and the value they keep
 };
 
 class ColourSeeding : public WindowTest, public testing::WithParamInterface<SeedingRow> {};
 
-// Only "S.Jäger" tells whether the colours were ever written; when it reads empty, all 23
-// slots get the bbcode colours, whatever the format and whatever the other slots hold.
-TEST_P(ColourSeeding, WritesTheBbcodeColoursWhenSJaegerIsEmpty) {
-    writeSettings(GetParam().settings);
+// Start-up gives each absent slot its bbcode colour and leaves every present value alone, an
+// empty one included: the player may have emptied a slot on purpose.
+TEST_P(ColourSeeding, WritesOnlyAbsentSlots) {
+    if (GetParam().settings) {
+        writeSettings(*GetParam().settings);
+    }
     openWindow();
     const settings::IniFile file(settingsPath());
-    if (!GetParam().seeded) {
-        EXPECT_EQ(settingsBytes(), GetParam().settings);
-        return;
-    }
     for (const settings::ColourSlot& slot : settings::colourSlots) {
-        EXPECT_EQ(file.readString(settings::coloursSection, slot.name, U""), slot.bbcodeDefault)
+        const auto kept = GetParam().kept.find(std::u32string(slot.name));
+        const std::u32string expected =
+            kept != GetParam().kept.end() ? kept->second : std::u32string(slot.bbcodeDefault);
+        EXPECT_EQ(file.readString(settings::coloursSection, slot.name, U"(fehlt)"), expected)
             << codec::encodeUtf8(slot.name);
     }
+    if (GetParam().kept.size() == settings::colourSlots.size()) {
+        EXPECT_EQ(settingsBytes(), *GetParam().settings) << "nothing absent, nothing written";
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Every slot present with its rapitforum name, "S.Jäger" emptied when asked.
+SeedingRow allPresent(std::string name, bool sJaegerEmpty) {
+    SeedingRow row{std::move(name), "[Optionen]\r\nbbcode=0\r\n[Farben]\r\n", {}};
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        const std::u32string value =
+            sJaegerEmpty && slot.name == U"S.Jäger" ? U"" : std::u32string(slot.rapitforumDefault);
+        *row.settings +=
+            *codec::encodeWindows1252(slot.name) + "=" + *codec::encodeWindows1252(value) + "\r\n";
+        row.kept[std::u32string(slot.name)] = value;
+    }
+    return row;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ColourSeeding,
-    testing::Values(
-        SeedingRow{"EmptySJaegerWithRapitforum",
-                   "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS.J\xE4ger=\r\n", true},
-        SeedingRow{"MissingSJaegerOverwritesUserColours", "[Farben]\r\nKreuzer=#010203\r\n", true},
-        SeedingRow{"SJaegerHoldsAColour", "[Farben]\r\nS.J\xE4ger=purple\r\n", false}),
+    testing::Values(SeedingRow{"NoFileGetsEverySlot", std::nullopt, {}},
+                    allPresent("AllPresentNothingWritten", false),
+                    allPresent("SJaegerEmptiedOnPurposeStaysEmpty", true),
+                    SeedingRow{
+                        "SomeAbsentAreAddedPresentOnesStay",
+                        "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS.J\xE4ger=\r\n",
+                        {{U"Kreuzer", U"orange"}, {U"S.Jäger", U""}}}),
     [](const auto& info) { return info.param.name; });
 
 // A folder path that runs through a regular file cannot hold the settings file, for root too.
@@ -228,8 +251,9 @@ TEST_F(StartUp, FailedColourSeedingIsReportedAndTheWindowOpens) {
     MainWindow& shown = openWindow();
     processEvents();
 
-    const QString message = QStringLiteral("In %1 kann nicht geschrieben werden")
-                                .arg(QString::fromStdString(settingsFile.string()));
+    const QString message =
+        QStringLiteral("In %1 kann nicht geschrieben werden. Ein Teil des Pfades ist kein Ordner.")
+            .arg(QString::fromStdString(settingsFile.string()));
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_TRUE(shown.isVisible());
     EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Kabooom");

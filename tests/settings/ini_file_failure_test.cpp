@@ -20,8 +20,8 @@ using test::startChild;
 using test::TempFolder;
 using test::writeBytes;
 
-std::string writeErrorText(const std::filesystem::path& path) {
-    return "In " + path.string() + " kann nicht geschrieben werden";
+std::string writeErrorText(const std::filesystem::path& path, const std::string& cause) {
+    return "In " + path.string() + " kann nicht geschrieben werden. " + cause;
 }
 
 // The message of the WriteError a write throws, or "no error".
@@ -45,13 +45,13 @@ class IniFileFailure : public testing::Test {
 TEST_F(IniFileFailure, PlacesThatCannotHoldTheFileGiveTheUsersMessage) {
     writeBytes(folder.path() / "datei", "kein Ordner");
     std::filesystem::create_directory(folder.path() / "ordner");
-    const std::vector<std::filesystem::path> paths = {
-        folder.path() / "datei" / "tarvolin.ini",
-        "/proc/tarvolin.ini",
-        folder.path() / "ordner",
+    const std::vector<std::pair<std::filesystem::path, std::string>> places = {
+        {folder.path() / "datei" / "tarvolin.ini", "Ein Teil des Pfades ist kein Ordner."},
+        {"/proc/tarvolin.ini", "Die Datei oder ihr Ordner existiert nicht."},
+        {folder.path() / "ordner", "Das ist ein Ordner, keine Datei."},
     };
-    for (const auto& path : paths) {
-        EXPECT_EQ(errorOfWrite(path), writeErrorText(path));
+    for (const auto& [path, cause] : places) {
+        EXPECT_EQ(errorOfWrite(path), writeErrorText(path, cause));
     }
     EXPECT_EQ(readBytes(folder.path() / "datei"), "kein Ordner");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ordner"));
@@ -62,7 +62,8 @@ TEST_F(IniFileFailure, PlacesThatCannotHoldTheFileGiveTheUsersMessage) {
 TEST_F(IniFileFailure, FullDiskLeavesTheOldFileByteIdentical) {
     const std::string old = "[Optionen]\r\nText=alt\r\nTechs=1\r\n";
     writeBytes(folder.settingsPath(), old);
-    const std::string expectedError = writeErrorText(folder.settingsPath());
+    const std::string expectedError =
+        writeErrorText(folder.settingsPath(), "Die Datei wäre zu groß.");
     const int status = exitStatusOf(startChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{8, 8};

@@ -276,7 +276,9 @@ TEST_F(SaveOptions, AFileThatCannotBeWrittenGivesTheUsersMessage) {
         saveOptions(IniFile(path), factoryOptions());
         FAIL() << "no error";
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(), "In " + path.string() + " kann nicht geschrieben werden");
+        EXPECT_EQ(error.what(), "In " + path.string() +
+                                    " kann nicht geschrieben werden. Ein Teil des Pfades ist "
+                                    "kein Ordner.");
     }
 }
 

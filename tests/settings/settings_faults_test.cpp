@@ -35,8 +35,9 @@ std::u32string u32(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
+// A size limit makes the write fail as a full disk does, with EFBIG.
 std::string writeErrorText(const std::filesystem::path& path) {
-    return "In " + path.string() + " kann nicht geschrieben werden";
+    return "In " + path.string() + " kann nicht geschrieben werden. Die Datei wäre zu groß.";
 }
 
 class SettingsFaults : public testing::Test {

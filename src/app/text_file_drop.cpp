@@ -10,8 +10,6 @@ namespace tarvolin::app {
 
 namespace {
 
-constexpr char32_t byteOrderMark = U'\uFEFF';
-
 [[noreturn]] void refuse(const QString& message) {
     throw UnreadableDroppedFile(message.toStdString());
 }
@@ -55,12 +53,7 @@ std::u32string readDroppedTextFile(const QString& path) {
     if (bytes.size() > maxDroppedFileBytes) {
         refuse(tooLargeMessage(path));
     }
-    std::u32string text =
-        codec::decodeUtf8OrWindows1252(std::string_view(bytes.constData(), bytes.size()));
-    if (!text.empty() && text.front() == byteOrderMark) {
-        text.erase(0, 1);
-    }
-    return text;
+    return codec::decodeInputText(std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace tarvolin::app

@@ -64,11 +64,7 @@ std::variant<std::string, ReadError> readInput(const std::optional<std::filesyst
 }
 
 std::u32string decodeReport(std::string_view bytes) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) {
-        bytes.remove_prefix(byteOrderMark.size());
-    }
-    return withCrLfLineEnds(codec::decodeUtf8OrWindows1252(bytes));
+    return withCrLfLineEnds(codec::decodeInputText(bytes));
 }
 
 } // namespace tarvolin::cli

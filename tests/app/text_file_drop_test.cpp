@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReadDroppedTextFile,
                                                  "gegen\xfc"
                                                  "ber \x80",
                                                  U"gegenüber €"},
+                                         ReadRow{"EachLineInItsOwnEncoding",
+                                                 "gegen\xc3\xbc"
+                                                 "ber\r\nGau\xdf\xa0Plasma \x80\r\n",
+                                                 U"gegenüber\r\nGauß\u00A0Plasma €\r\n"},
                                          ReadRow{"Utf8ByteOrderMarkIsDropped", "\xef\xbb\xbfKB",
                                                  U"KB"},
                                          ReadRow{"OnlyTheLeadingMarkIsDropped",

@@ -32,10 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeRow{"Windows1252LineInAUtf8File",
                   "J\xC3\xA4ger\r\nGau\xDF Plasma\r\nSch\xC3\xBCtze\n",
                   U"Jäger\r\nGauß Plasma\r\nSchütze\n"},
-        // ß before a no-break space, an ellipsis or a quotation mark forms a
-        // valid UTF-8 pair; the rest of the line tells the encoding.
+        // ß before a no-break space, an ellipsis or a quotation mark forms a valid UTF-8
+        // pair: only the rest of its line can tell the encoding.
         DecodeRow{"SharpSBeforeNoBreakSpace", "Typ\tL.J\xE4ger\tGau\xDF\xA0Plasma",
                   U"Typ\tL.Jäger\tGauß\u00A0Plasma"},
+        DecodeRow{"LineOfValidUtf8IsUtf8", "Gau\xDF\xA0Plasma", U"Gau\u07E0Plasma"},
         DecodeRow{"SharpSBeforeEllipsisAndQuote", "Gau\xDF\x85 \x84Gau\xDF\x93", U"Gauß… „Gauß“"},
         DecodeRow{"LoneCarriageReturnEndsALine", "J\xE4ger\rGau\xC3\x9F\r", U"Jäger\rGauß\r"},
         DecodeRow{"Utf8CutInTheMiddleOfACharacter", "J\xC3\xA4ger\nGau\xC3", U"Jäger\nGauÃ"},

@@ -13,8 +13,6 @@ namespace tarvolin::app {
 
 namespace {
 
-constexpr char32_t byteOrderMark = U'\uFEFF';
-
 [[noreturn]] void refuse(const QString& message) {
     throw UnreadableDroppedFile(message.toStdString());
 }
@@ -73,12 +71,7 @@ std::u32string readDroppedTextFile(const QString& path) {
     if (const auto utf16 = decodeUtf16WithByteOrderMark(bytes)) {
         return *utf16;
     }
-    std::u32string text =
-        codec::decodeUtf8OrWindows1252(std::string_view(bytes.constData(), bytes.size()));
-    if (!text.empty() && text.front() == byteOrderMark) {
-        text.erase(0, 1);
-    }
-    return text;
+    return codec::decodeInputText(std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace tarvolin::app

@@ -212,14 +212,16 @@ const std::array flags = {
          [](Command& c, std::string_view) {
              c.action = Action::Help;
              return true;
-         }},
+         },
+         "-h"},
     Flag{"--version", "", "", U"show the version and exit", false,
          [](Command& c, std::string_view) {
              if (c.action != Action::Help) {
                  c.action = Action::Version;
              }
              return true;
-         }},
+         },
+         "-V"},
 };
 
 } // namespace

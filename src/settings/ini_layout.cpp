@@ -112,7 +112,7 @@ KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32str
             break;
         }
         if (name) {
-            place.sectionFound = sameName(*name, isUtf8Line(content), section);
+            place.sectionFound = sameName(*name, codec::isUtf8Line(content), section);
             place.lastLineOfSection = line;
             continue;
         }
@@ -124,7 +124,7 @@ KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32str
         if (isHeader || equals == std::string_view::npos) {
             continue;
         }
-        const bool isUtf8 = isUtf8Line(content);
+        const bool isUtf8 = codec::isUtf8Line(content);
         if (sameName(trimBlanks(content.substr(start, equals - start)), isUtf8, key)) {
             place.keyLine = line;
             place.valueBegin = line.begin + skipBlanks(content, equals + 1);
@@ -135,16 +135,12 @@ KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32str
     return place;
 }
 
-bool isUtf8Line(std::string_view line) {
-    return codec::hasNonAscii(line) && codec::isValidUtf8(line);
-}
-
 std::u32string decodeLine(std::string_view bytes, bool isUtf8) {
     return isUtf8 ? codec::decodeUtf8OrWindows1252(bytes) : codec::decodeWindows1252(bytes);
 }
 
 std::string encodeLine(std::u32string_view line) {
-    if (auto bytes = codec::encodeWindows1252(line); bytes && !isUtf8Line(*bytes)) {
+    if (auto bytes = codec::encodeWindows1252(line); bytes && !codec::isUtf8Line(*bytes)) {
         return *std::move(bytes);
     }
     return codec::encodeUtf8(line);

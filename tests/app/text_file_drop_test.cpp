@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                             "gegen\xfc"
                             "ber \x80",
                             U"gegenüber €"},
+                    ReadRow{"EachLineInItsOwnEncoding",
+                            "gegen\xc3\xbc"
+                            "ber\r\nGau\xdf\xa0Plasma \x80\r\n",
+                            U"gegenüber\r\nGauß\u00A0Plasma €\r\n"},
                     ReadRow{"Utf8ByteOrderMarkIsDropped", "\xef\xbb\xbfKB", U"KB"},
                     ReadRow{"OnlyTheLeadingMarkIsDropped", "\xef\xbb\xbf\xef\xbb\xbfKB",
                             U"\uFEFFKB"},

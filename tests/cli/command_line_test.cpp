@@ -282,6 +282,9 @@ TEST(CommandLineCommand, ReadsFilesActionsAndOutputFlags) {
         {"version", {"--version"}, Action::Version, {}, {}, false, false},
         {"help before version", {"--help", "--version"}, Action::Help, {}, {}, false, false},
         {"help after version", {"--version", "--help"}, Action::Help, {}, {}, false, false},
+        {"short help", {"-h"}, Action::Help, {}, {}, false, false},
+        {"short version", {"-V"}, Action::Version, {}, {}, false, false},
+        {"short help after short version", {"-V", "-h"}, Action::Help, {}, {}, false, false},
     };
     for (const CommandRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -311,6 +314,8 @@ TEST(CommandLineBadUsage, NamesTheBadFlagOrValue) {
         {"unknown flag", {"--bogus"}, {"unknown option '--bogus'"}},
         {"unknown flag with a value", {"--bogus=1"}, {"'--bogus'"}},
         {"short flag", {"-x"}, {"'-x'"}},
+        {"short flags are case-sensitive", {"-v"}, {"unknown option '-v'"}},
+        {"short help with a value", {"-h=1"}, {"-h takes no value"}},
         {"flag names are case-sensitive", {"--Format=bbcode"}, {"'--Format'"}},
         {"unknown format",
          {"--format=html"},

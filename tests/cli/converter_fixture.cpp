@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tarvolin::cli::test {
 
@@ -47,6 +50,9 @@ class SpawnActions {
     void open(int descriptor, const std::filesystem::path& path, int flags) {
         posix_spawn_file_actions_addopen(&actions_, descriptor, path.c_str(), flags, 0600);
     }
+    void duplicate(int from, int descriptor) {
+        posix_spawn_file_actions_adddup2(&actions_, from, descriptor);
+    }
     const posix_spawn_file_actions_t* get() const { return &actions_; }
 
   private:
@@ -72,34 +78,19 @@ int waitForExit(pid_t pid) {
     return WEXITSTATUS(status);
 }
 
-} // namespace
-
-ConverterTest::ConverterTest()
-    : root_(makeTemporaryFolder()), home_(root_ / "home"), files_(root_ / "files") {
-    std::filesystem::create_directory(home_);
-    std::filesystem::create_directory(files_);
-}
-
-ConverterTest::~ConverterTest() {
-    std::filesystem::remove_all(root_);
-}
-
-ProcessResult ConverterTest::run(const std::vector<std::string>& args,
-                                 std::string_view input) const {
-    const std::filesystem::path inPath = root_ / "stdin";
-    const std::filesystem::path outPath = root_ / "stdout";
-    const std::filesystem::path errPath = root_ / "stderr";
-    writeBytes(inPath, input);
-    SpawnActions actions;
-    actions.open(0, inPath, O_RDONLY);
+// Runs the converter with standard input as the actions give it; whileRunning is called
+// once the process has started.
+ProcessResult runConverter(const std::vector<std::string>& args, SpawnActions& actions,
+                           const std::filesystem::path& root, const std::filesystem::path& home,
+                           const std::function<void()>& whileRunning) {
+    const std::filesystem::path outPath = root / "stdout";
+    const std::filesystem::path errPath = root / "stderr";
     actions.open(1, outPath, O_WRONLY | O_CREAT | O_TRUNC);
     actions.open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC);
-
     std::vector<std::string> words = {TARVOLIN_CONVERT_EXE};
     words.insert(words.end(), args.begin(), args.end());
-    const std::vector<std::string> environment = {"HOME=" + home_.string(),
-                                                  "XDG_CONFIG_HOME=" + (home_ / "config").string(),
-                                                  "LC_ALL=C.UTF-8"};
+    const std::vector<std::string> environment = {
+        "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(), "LC_ALL=C.UTF-8"};
     std::vector<char*> argv;
     for (const std::string& word : words) {
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -116,10 +107,57 @@ ProcessResult ConverterTest::run(const std::vector<std::string>& args,
         ADD_FAILURE() << "cannot start " << TARVOLIN_CONVERT_EXE;
         return {};
     }
+    whileRunning();
     ProcessResult result;
     result.exitStatus = waitForExit(pid);
     result.out = readBytes(outPath);
     result.err = readBytes(errPath);
+    return result;
+}
+
+} // namespace
+
+ConverterTest::ConverterTest()
+    : root_(makeTemporaryFolder()), home_(root_ / "home"), files_(root_ / "files") {
+    std::filesystem::create_directory(home_);
+    std::filesystem::create_directory(files_);
+}
+
+ConverterTest::~ConverterTest() {
+    std::filesystem::remove_all(root_);
+}
+
+ProcessResult ConverterTest::run(const std::vector<std::string>& args,
+                                 std::string_view input) const {
+    const std::filesystem::path inPath = root_ / "stdin";
+    writeBytes(inPath, input);
+    SpawnActions actions;
+    actions.open(0, inPath, O_RDONLY);
+    return runConverter(args, actions, root_, home_, [] {});
+}
+
+// A pseudo-terminal without echo: the converter reads the typed lines, then the end of
+// input that Ctrl+D gives at the start of a line.
+ProcessResult ConverterTest::runAtTerminal(const std::vector<std::string>& args,
+                                           std::string_view input) const {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        ADD_FAILURE() << "cannot open a pseudo-terminal";
+        return {};
+    }
+    const int typingEnd = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    termios settings{};
+    tcgetattr(typingEnd, &settings);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(typingEnd, TCSANOW, &settings);
+    SpawnActions actions;
+    actions.duplicate(typingEnd, 0);
+    const std::string typed = std::string(input) + "\x04";
+    ProcessResult result = runConverter(args, actions, root_, home_, [&] {
+        close(typingEnd);
+        EXPECT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    });
+    close(terminal);
     return result;
 }
 

@@ -27,6 +27,9 @@ class ConverterTest : public ::testing::Test {
 
     // Runs the converter with these arguments, the input bytes on standard input.
     ProcessResult run(const std::vector<std::string>& args, std::string_view input = {}) const;
+    // The same with standard input a terminal at which the input, which ends in a line
+    // break, is typed and ended with Ctrl+D.
+    ProcessResult runAtTerminal(const std::vector<std::string>& args, std::string_view input) const;
 
     // Writes a file into the test's own folder and returns its path.
     std::filesystem::path writeFile(const std::string& name, std::string_view bytes) const;

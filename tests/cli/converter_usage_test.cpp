@@ -21,8 +21,8 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
         "--attacker",      "--defender",    "--layout",  "--remove-techs", "--keep-techs",
         "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
         "--no-quote",      "--align",       "--link",    "--no-link",      "--balance",
-        "--no-balance",    "--title",       "--crlf",    "--log",          "--help",
-        "--version"};
+        "--no-balance",    "--title",       "--crlf",    "--log",          "-h, --help",
+        "-V, --version"};
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
@@ -56,6 +56,7 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
                                                   U"\"right\"",
                                                   U"\"SaveKB-Link:\"",
                                                   U"\"Bilanz anhängen\"",
+                                                  U"\"Bearbeiten & Kopieren\"",
                                                   U"\"Farben\""};
     for (const std::u32string& caption : captions) {
         EXPECT_NE(result.out.find(codec::encodeUtf8(caption)), std::string::npos)
@@ -64,10 +65,39 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
 }
 
 TEST_F(ConverterUsage, VersionPrintsTheProgramsVersion) {
-    const ProcessResult result = run({"--version"});
+    for (const char* flag : {"--version", "-V"}) {
+        SCOPED_TRACE(flag);
+        const ProcessResult result = run({flag});
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, "tarvolin-convert " + codec::encodeUtf8(build::versionText) + "\n");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(ConverterUsage, ShortHelpFlagPrintsTheHelp) {
+    const ProcessResult result = run({"-h"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.out, "tarvolin-convert " + codec::encodeUtf8(build::versionText) + "\n");
+    EXPECT_EQ(result.out, run({"--help"}).out);
     EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ConverterUsage, AtATerminalSaysWhatItWaitsFor) {
+    const std::string input = "Der Angreifer hat die Schlacht gewonnen!\n";
+    const std::string prompt = "Kampfbericht einf\xC3\xBCgen, Ende mit Strg+D\n";
+    const std::string expected =
+        expectedPost(input, settings::factoryOptions().conversion, convert::NoColours());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
+        const ProcessResult result = runAtTerminal(args, input);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.err, prompt);
+        EXPECT_EQ(result.out, expected);
+    }
+    const std::string file = writeFile("kb.txt", input).string();
+    const ProcessResult fromFile = runAtTerminal({file}, "");
+    EXPECT_EQ(fromFile.exitStatus, 0);
+    EXPECT_EQ(fromFile.err, "");
+    EXPECT_EQ(fromFile.out, expected);
 }
 
 TEST_F(ConverterUsage, BadUsageExitsWithTwoNamesTheFlagAndWritesNoPost) {

@@ -59,7 +59,8 @@ TEST_F(Convert, PutsThePostIntoTheMemoAndOnTheClipboard) {
                      settingsPath());
     EXPECT_EQ(clipboardText(), expected);
     EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), expected);
-    EXPECT_TRUE(expected.contains("Bearbeitet mit Tarvolin V2.2")) << expected.toStdString();
+    EXPECT_TRUE(expected.contains("Bearbeitet mit Tarvolin " + versionText()))
+        << expected.toStdString();
     EXPECT_FALSE(expected.contains('\r'));
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption() + " - KB identifiziert");
     EXPECT_EQ(control<QAbstractButton>("LMDButton3")->text(), "Bearbeiten && Kopieren");

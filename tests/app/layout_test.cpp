@@ -54,7 +54,7 @@ TEST_F(Layout, MainControlsStandWhereDesigned) {
             EXPECT_EQ(button->text(), row.caption) << row.name;
         }
     }
-    EXPECT_EQ(control<SideBanner>("LMDFill1")->title(), "Tarvolin - V2.2");
+    EXPECT_EQ(control<SideBanner>("LMDFill1")->title(), "Tarvolin - " + versionText());
 }
 
 TEST_F(Layout, WindowHasAFixedSize) {

@@ -46,8 +46,9 @@ TEST_F(StartUp, FirstStartWithoutAFileShowsTheFactoryWindow) {
 
     EXPECT_EQ(shown.size(), QSize(MainWindow::narrowWidth, MainWindow::clientHeight));
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption());
-    EXPECT_TRUE(shown.windowTitle().startsWith(QStringLiteral("Tarvolin V2.2  -  ")));
-    EXPECT_GT(shown.windowTitle().size(), QStringLiteral("Tarvolin V2.2  -  ").size());
+    const QString captionStart = "Tarvolin " + versionText() + "  -  ";
+    EXPECT_TRUE(shown.windowTitle().startsWith(captionStart));
+    EXPECT_GT(shown.windowTitle().size(), captionStart.size());
     for (const char* unchecked : {"LMDCheckBox2", "LMDCheckBox1", "LMDCheckBox6", "LMDCheckBox7",
                                   "LMDCheckBox3", "LMDCheckBox12"}) {
         EXPECT_FALSE(control<QAbstractButton>(unchecked)->isChecked()) << unchecked;
@@ -270,7 +271,9 @@ TEST_F(StartUp, AutomaticUpdateCheckRunsOnceTheWindowIsShown) {
     ASSERT_TRUE(waitFor([&] { return results->blockCount() == 2; }));
     const QStringList lines = results->toPlainText().split('\n');
     EXPECT_TRUE(lines[0].endsWith(": Suche Updateinformationen")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(": Kein Update verfügbar! (Code: 22)")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(
+        ": Kein Update verfügbar! (Code: " + QString::number(runningCode()) + ")"))
+        << lines[1].toStdString();
     EXPECT_EQ(updateServer.requestCount(), 1);
 }
 

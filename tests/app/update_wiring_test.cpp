@@ -10,6 +10,10 @@
 namespace tarvolin::app::test {
 namespace {
 
+QString noUpdateLineEnd() {
+    return ": Kein Update verfügbar! (Code: " + QString::number(runningCode()) + ")";
+}
+
 class UpdateCheckInWindow : public WindowTest {
   protected:
     void openWithoutAutomaticCheck() {
@@ -27,7 +31,7 @@ class UpdateCheckInWindow : public WindowTest {
 };
 
 TEST_F(UpdateCheckInWindow, NewerVersionShowsDownloadButtonAndBlinksTheTab) {
-    updateServer.answerWith("23");
+    updateServer.answerWith(QByteArray::number(runningCode() + 1));
     openWithoutAutomaticCheck();
     ASSERT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
 
@@ -46,7 +50,7 @@ TEST_F(UpdateCheckInWindow, NewerVersionShowsDownloadButtonAndBlinksTheTab) {
 }
 
 TEST_F(UpdateCheckInWindow, DownloadButtonOpensTheDownloadPage) {
-    updateServer.answerWith("23");
+    updateServer.answerWith(QByteArray::number(runningCode() + 1));
     openWithoutAutomaticCheck();
     click("LMDButton12");
     ASSERT_TRUE(waitForLines(2));
@@ -58,13 +62,13 @@ TEST_F(UpdateCheckInWindow, SameVersionChangesNothingElse) {
     openWithoutAutomaticCheck();
     click("LMDButton12");
     ASSERT_TRUE(waitForLines(2));
-    EXPECT_TRUE(resultLines()[1].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(resultLines()[1].endsWith(noUpdateLineEnd()));
     EXPECT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
     EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
 }
 
 TEST_F(UpdateCheckInWindow, FailedCheckGoesToTheErrorReport) {
-    updateServer.answerWith("23\n");
+    updateServer.answerWith(QByteArray::number(runningCode() + 1) + "\n");
     openWithoutAutomaticCheck();
     click("LMDButton12");
     ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
@@ -96,9 +100,9 @@ TEST_F(UpdateCheckInWindow, TwoChecksGiveFourLinesInOrder) {
     ASSERT_TRUE(waitForLines(4));
     const QStringList lines = resultLines();
     EXPECT_TRUE(lines[0].endsWith(": Suche Updateinformationen"));
-    EXPECT_TRUE(lines[1].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(lines[1].endsWith(noUpdateLineEnd()));
     EXPECT_TRUE(lines[2].endsWith(": Suche Updateinformationen"));
-    EXPECT_TRUE(lines[3].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(lines[3].endsWith(noUpdateLineEnd()));
 }
 
 } // namespace

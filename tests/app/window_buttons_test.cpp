@@ -163,7 +163,7 @@ TEST_P(AboutBox, OpensWithNameVersionAndDescription) {
     click(GetParam());
     EXPECT_EQ(seen.title, "Tarvolin - Info");
     EXPECT_TRUE(seen.texts.contains("Tarvolin"));
-    EXPECT_TRUE(seen.texts.contains("V2.2"));
+    EXPECT_TRUE(seen.texts.contains(versionText()));
     EXPECT_TRUE(seen.texts.contains(
         "Tarvolin wandelt Ogame-Kampfberichte in für Foren verwertbare Posts um."));
 }

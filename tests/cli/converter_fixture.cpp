@@ -1,6 +1,7 @@
 #include "converter_fixture.hpp"
 
 #include "common/text_codec.hpp"
+#include "report_texts.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -169,11 +170,7 @@ std::filesystem::path ConverterTest::writeFile(const std::string& name,
 }
 
 std::string ConverterTest::fixture(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TARVOLIN_FIXTURES_DIR) / name;
-    if (!std::filesystem::exists(path)) {
-        ADD_FAILURE() << "missing fixture " << path;
-    }
-    return readBytes(path);
+    return tarvolin::test::reportText(name);
 }
 
 std::string ConverterTest::expectedPost(std::string_view reportUtf8,

@@ -34,7 +34,8 @@ class ConverterTest : public ::testing::Test {
     // Writes a file into the test's own folder and returns its path.
     std::filesystem::path writeFile(const std::string& name, std::string_view bytes) const;
 
-    // The bytes of a shared fixture report.
+    // The bytes of a stored report (or of a large one made from them); a missing or empty
+    // file fails the test at once, naming the file.
     static std::string fixture(const std::string& name);
 
     // The post the engine makes of a report, written as the converter writes it without

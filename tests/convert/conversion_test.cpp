@@ -20,7 +20,8 @@ std::vector<std::string> logOf(const ConversionResult& result) {
 }
 
 const std::string footer =
-    "[size=9]Bearbeitet mit Tarvolin V2.2 - [url]tarvolin.example.org[/url][/size]";
+    test::withBuildValues("[size=9]Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - "
+                          "[url]@TARVOLIN_MAKER_ADDRESS@[/url][/size]");
 
 TEST(Conversion, EmptyInputStillEndsWithTheFooter) {
     const auto result = convertReport(U"", Options{}, MapColours{});

@@ -9,7 +9,7 @@ namespace {
 using test::crlf;
 using test::lf;
 
-const std::string smiley = "[img]http://img.tarvolin.example.org/ogame/kb_smilies/";
+const std::string smiley = test::withBuildValues("[img]@TARVOLIN_SMILEY_BASE_URL@");
 
 Options display(CoordinateDisplay mode) {
     Options options;

@@ -26,15 +26,7 @@ using test::utf8;
 constexpr std::size_t megabyte = 1 << 20;
 constexpr std::u32string_view footerStart = U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin ";
 
-// The piece repeated until the text holds at least `size` elements.
-template <typename Text> Text repeatedTo(const Text& piece, std::size_t size) {
-    Text text;
-    text.reserve(size + piece.size());
-    while (text.size() < size) {
-        text += piece;
-    }
-    return text;
-}
+using tarvolin::test::repeatedTo;
 
 std::u32string repeatedTo(std::u32string_view piece, std::size_t size) {
     return repeatedTo(std::u32string(piece), size);

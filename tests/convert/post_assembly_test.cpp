@@ -11,7 +11,8 @@ using test::lf;
 using test::utf8;
 
 const std::string forumFooter =
-    "[size=9]Bearbeitet mit Tarvolin V2.2 - [url]tarvolin.example.org[/url][/size]";
+    test::withBuildValues("[size=9]Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - "
+                          "[url]@TARVOLIN_MAKER_ADDRESS@[/url][/size]");
 
 Options everything(MarkupFormat format) {
     Options options;
@@ -33,9 +34,11 @@ TEST(PostAssembly, ForumPostWithEveryWrapper) {
 }
 
 TEST(PostAssembly, MessengerIsPlainAndUnwrapped) {
-    EXPECT_EQ(utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger))),
-              "KB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n"
-              "Bearbeitet mit Tarvolin V2.2 - tarvolin.example.org");
+    EXPECT_EQ(
+        utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger))),
+        "KB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n" +
+            test::withBuildValues(
+                "Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - @TARVOLIN_MAKER_ADDRESS@"));
 }
 
 TEST(PostAssembly, FooterAlwaysAndEmptyLinkStillWritten) {

@@ -17,7 +17,8 @@ using test::readFixture;
 using test::utf8;
 
 const std::string forumFooter =
-    "[size=9]Bearbeitet mit Tarvolin V2.2 - [url]tarvolin.example.org[/url][/size]";
+    test::withBuildValues("[size=9]Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - "
+                          "[url]@TARVOLIN_MAKER_ADDRESS@[/url][/size]");
 
 std::u32string fixtureReport(const std::string& name) {
     return crlf(readFixture(name + ".txt"));

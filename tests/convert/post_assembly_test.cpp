@@ -54,9 +54,11 @@ TEST(PostAssembly, BalanceIsAParagraphBeforeTheLinkInsideTheWrappers) {
               "[quote][center]KB\r\n\r\nB\r\nA\r\n\r\nSaveKB-Link: [url]http://kb.example/1[/url]"
               "\r\n\r\n" +
                   forumFooter + "[/center][/quote]");
-    EXPECT_EQ(utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger), U"B")),
-              "KB\r\n\r\nB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n"
-              "Bearbeitet mit Tarvolin V2.2 - tarvolin.example.org");
+    EXPECT_EQ(
+        utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger), U"B")),
+        "KB\r\n\r\nB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n" +
+            test::withBuildValues(
+                "Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - @TARVOLIN_MAKER_ADDRESS@"));
 }
 
 TEST(PostAssembly, UnselectedAlignmentWritesNoTags) {

@@ -93,7 +93,7 @@ void MainWindow::LMDButton9Click() {
 void MainWindow::LMDButton7Click() {
     const settings::IniFile file(settingsPath_);
     const convert::MarkupFormat format = selectedFormat();
-    try {
+    writeSettings([&] {
         settings::saveFormatChoice(file, format);
         const std::u32string text =
             settings::colourTextToStore(toEngineText(LMDEdit90->text()), format);
@@ -110,9 +110,7 @@ void MainWindow::LMDButton7Click() {
                              settings::colourSlots[static_cast<std::size_t>(slot)].name, text);
         }
         showStoredColour(text);
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+    });
 }
 
 // "Standard": the factory colours of the selected format; Messenger has none. The editor
@@ -123,11 +121,7 @@ void MainWindow::LMDButton8Click() {
     if (!table) {
         return;
     }
-    try {
-        settings::writeFactoryColours(settings::IniFile(settingsPath_), *table);
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+    writeSettings([&] { settings::writeFactoryColours(settings::IniFile(settingsPath_), *table); });
 }
 
 void MainWindow::seedColours() {
@@ -143,6 +137,8 @@ void MainWindow::LMDRadioButton9Click() {
 
 void MainWindow::LMDRadioButton10Click() {
     if (LMDRadioButton10->isChecked()) {
+        // Without the colon, unlike the "Farbcode:" that start-up writes: the two captions
+        // have always differed, and both are meant.
         LMDLabelFill585->setText(QStringLiteral("Farbcode"));
     }
     LMDButton9->setEnabled(false);

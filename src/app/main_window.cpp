@@ -3,6 +3,7 @@
 #include "memo_text.hpp"
 #include "program_setup.hpp"
 #include "report_memo.hpp"
+#include "settings_write.hpp"
 
 #include "convert/conversion.hpp"
 #include "convert/report_intake.hpp"
@@ -66,12 +67,9 @@ void MainWindow::FormCreate() {
     applyOptions(options);
     loadStartupPreviews();
     setClientWidth(options.showOptions ? wideWidth : narrowWidth);
-    try {
-        seedColours();
-    } catch (const settings::WriteError& error) {
-        // The window opens all the same; the seeding, and the automatic check, wait for the
-        // next start.
-        reportSettingsError(error);
+    // After a failed seeding the window opens all the same; the seeding, and the automatic
+    // check, wait for the next start.
+    if (!writeSettings([this] { seedColours(); })) {
         return;
     }
     if (LMDCheckBox5->isChecked()) {
@@ -101,8 +99,8 @@ void MainWindow::setStatusCaption(const QString& suffix) {
     setWindowTitle(Capt + suffix);
 }
 
-void MainWindow::reportSettingsError(const std::exception& error) {
-    showError(QString::fromUtf8(error.what()));
+bool MainWindow::writeSettings(const std::function<void()>& write) {
+    return writeSettingsOrReport(write, [this](const QString& message) { showError(message); });
 }
 
 // "Bearbeiten & Kopieren": converts the memo's report into the post, shows the post in the
@@ -171,20 +169,13 @@ void MainWindow::LMDButton5Click() {
 void MainWindow::LMDButton1Click() {
     const bool show = width() < wideWidth;
     setClientWidth(show ? wideWidth : narrowWidth);
-    try {
-        settings::saveShowOptions(settings::IniFile(settingsPath_), show);
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+    writeSettings([&] { settings::saveShowOptions(settings::IniFile(settingsPath_), show); });
 }
 
 // "Optionen speichern".
 void MainWindow::LMDButton6Click() {
-    try {
-        settings::saveOptions(settings::IniFile(settingsPath_), readOptions());
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+    writeSettings(
+        [this] { settings::saveOptions(settings::IniFile(settingsPath_), readOptions()); });
 }
 
 } // namespace tarvolin::app

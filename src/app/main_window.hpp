@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,7 @@ class MainWindow : public QWidget {
     void applyOptions(const settings::OptionModel& options);
     void applyConversionOptions(const convert::Options& options);
     void applySideLabels(const convert::Options& options);
+    void applySideMarkers(const convert::Options& options);
     void applyFormatToColourEditor(convert::MarkupFormat format);
     settings::OptionModel readOptions() const;
     convert::Options readConversionOptions() const;
@@ -132,7 +134,8 @@ class MainWindow : public QWidget {
     void showColourPreview(const QString& colourText);
     void showStoredColour(const std::u32string& value);
     void setPreviewColour(const QColor& colour);
-    void reportSettingsError(const std::exception& error);
+    // Runs a write to the settings file; a failed write goes to the error report.
+    bool writeSettings(const std::function<void()>& write);
 
     // Event handlers, named after their control and event.
     void FormCreate();

@@ -92,12 +92,9 @@ void MainWindow::LMDSpinEdit2Change() {
 
 // Choosing the image markers gives each side that has no marker choice yet its smiley.
 void MainWindow::LMDRadioButton11Click() {
-    if (attackerGroup_->checkedButton() == nullptr) {
-        LMDRadioButton46->setChecked(true);
-    }
-    if (defenderGroup_->checkedButton() == nullptr) {
-        LMDRadioButton48->setChecked(true);
-    }
+    convert::Options options = readConversionOptions();
+    settings::giveSidesAMarker(options);
+    applySideMarkers(options);
 }
 
 } // namespace tarvolin::app

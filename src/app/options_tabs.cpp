@@ -22,8 +22,6 @@ namespace tarvolin::app {
 
 namespace {
 
-constexpr int smileyNumberMinimum = 1;
-constexpr int smileyNumberMaximum = 15;
 constexpr int updateBlinkIntervalMs = 1000;
 
 QButtonGroup* groupOf(QWidget* owner, const QString& name,
@@ -234,7 +232,7 @@ void MainWindow::buildSideGroup(QWidget* tab, const SideGroupNames& names, SideC
         placeWidget<QRadioButton>(side, names.text, {10, 98, 62, 17}, QStringLiteral("Text"));
     controls.edit = placeWidget<QLineEdit>(side, names.edit, {10, 120, 135, 22});
     controls.group = groupOf(this, names.group, {controls.smiley, controls.text});
-    controls.number->setRange(smileyNumberMinimum, smileyNumberMaximum);
+    controls.number->setRange(convert::firstSmiley, convert::lastSmiley);
     controls.preview->setAlignment(Qt::AlignCenter);
 }
 

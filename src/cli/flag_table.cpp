@@ -37,7 +37,7 @@ std::optional<int> smileyNumber(std::string_view digits) {
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (digits.empty() || digits.front() == '-' || error != std::errc{} || stop != end ||
-        number < 1 || number > 15) {
+        number < convert::firstSmiley || number > convert::lastSmiley) {
         return std::nullopt;
     }
     return number;

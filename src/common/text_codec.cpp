@@ -79,9 +79,8 @@ std::u32string decodeUtf8OrWindows1252(std::string_view bytes) {
 }
 
 std::u32string decodeInputText(std::string_view bytes) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) {
-        bytes.remove_prefix(byteOrderMark.size());
+    if (bytes.starts_with(utf8ByteOrderMark)) {
+        bytes.remove_prefix(utf8ByteOrderMark.size());
     }
     return decodeUtf8OrWindows1252(bytes);
 }

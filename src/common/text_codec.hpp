@@ -8,6 +8,9 @@
 // and the engine's text, one char32_t per character.
 namespace tarvolin::codec {
 
+// The UTF-8 byte-order mark that Windows editors put at the start of a file.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Decodes text line by line: each line, through its "\n" or through a "\r" not followed by
 // "\n", is read as UTF-8 when it is valid UTF-8 and as Windows-1252 otherwise. A file in
 // either encoding thus decodes whole, and a line of the other encoding in it (pasted from

@@ -4,6 +4,7 @@
 
 #include "balance.hpp"
 
+#include "characters.hpp"
 #include "colouring.hpp"
 
 #include <string>
@@ -30,10 +31,6 @@ bool isBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
 }
 
-bool isDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 // A number at `at`: digits, maybe grouped by dots in threes after the first group
 // ("1234", "1.234.567"); its value without the dots. On success `at` moves past it.
 std::optional<std::int64_t> readNumber(TextView text, std::size_t& at) {
@@ -42,7 +39,7 @@ std::optional<std::int64_t> readNumber(TextView text, std::size_t& at) {
     int digitsInGroup = 0;
     bool grouped = false;
     std::size_t end = at;
-    for (; end < text.size() && (isDigit(text[end]) || text[end] == U'.'); ++end) {
+    for (; end < text.size() && (isDecimalDigit(text[end]) || text[end] == U'.'); ++end) {
         if (text[end] == U'.') {
             if (digitsInGroup == 0 || (grouped && digitsInGroup != 3)) {
                 return std::nullopt;

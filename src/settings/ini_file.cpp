@@ -1,5 +1,6 @@
 #include "settings/ini_file.hpp"
 
+#include "convert/characters.hpp"
 #include "settings/file_error.hpp"
 #include "settings/file_replace.hpp"
 #include "settings/ini_layout.hpp"
@@ -25,17 +26,11 @@ std::optional<int> parseHexadecimal(std::u32string_view digits) {
     }
     std::uint32_t value = 0;
     for (char32_t c : digits) {
-        std::uint32_t digit = 0;
-        if (c >= U'0' && c <= U'9') {
-            digit = c - U'0';
-        } else if (c >= U'a' && c <= U'f') {
-            digit = c - U'a' + 10;
-        } else if (c >= U'A' && c <= U'F') {
-            digit = c - U'A' + 10;
-        } else {
+        const int digit = convert::hexadecimalDigitValue(c);
+        if (digit < 0) {
             return std::nullopt;
         }
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return static_cast<std::int32_t>(value);
 }
@@ -51,7 +46,7 @@ std::optional<int> parseDecimal(std::u32string_view text) {
     const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
     std::int64_t value = 0;
     for (char32_t c : text) {
-        if (c < U'0' || c > U'9') {
+        if (!convert::isDecimalDigit(c)) {
             return std::nullopt;
         }
         value = value * 10 + (c - U'0');

@@ -7,8 +7,6 @@
 namespace tarvolin::settings::ini {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -155,7 +153,7 @@ std::string_view lineBreakOf(std::string_view text) {
 }
 
 std::size_t firstLineStart(std::string_view text) {
-    return text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+    return text.starts_with(codec::utf8ByteOrderMark) ? codec::utf8ByteOrderMark.size() : 0;
 }
 
 } // namespace tarvolin::settings::ini

@@ -7,6 +7,9 @@
 namespace tarvolin::settings {
 namespace {
 
+constexpr std::u32string_view showOptionsKey = U"Show";
+constexpr std::u32string_view previewDarkKey = U"VorschauDunkel";
+
 using convert::Alignment;
 using convert::CoordinateDisplay;
 using convert::FleetLayout;
@@ -15,10 +18,10 @@ using convert::Shortening;
 using convert::SideLabel;
 using convert::SideMarker;
 
-constexpr int attackerDefaultSmiley = 3;
-constexpr int defenderDefaultSmiley = 1;
-constexpr int firstSmiley = 1;
-constexpr int lastSmiley = 15;
+using convert::attackerDefaultSmiley;
+using convert::defenderDefaultSmiley;
+using convert::firstSmiley;
+using convert::lastSmiley;
 
 // One radio button, stored as a boolean key of its own in section "Optionen".
 template <typename Choice> struct RadioKey {
@@ -44,8 +47,6 @@ bool restoreRadio(const IniFile& file, const RadioKey<Choice>& radio, Choice& se
     return newlySelected;
 }
 
-// What choosing the image marker "(        / Text)" does for one side: a side without a
-// marker gets "Smilie", a number never set gets the side's default.
 void giveSideAMarker(SideLabel& side, int defaultSmiley) {
     if (side.marker == SideMarker::None) {
         side.marker = SideMarker::Smiley;
@@ -81,8 +82,7 @@ void restoreCoordinateDisplay(const IniFile& file, convert::Options& options) {
     for (const auto& radio : keys) {
         if (restoreRadio(file, radio, options.coordinates, CoordinateDisplay::None) &&
             radio.button == CoordinateDisplay::Label) {
-            giveSideAMarker(options.attacker, attackerDefaultSmiley);
-            giveSideAMarker(options.defender, defenderDefaultSmiley);
+            giveSidesAMarker(options);
         }
     }
 }
@@ -119,33 +119,6 @@ void restoreShortening(const IniFile& file, convert::Options& options) {
     }
 }
 
-Alignment alignmentAt(int index) {
-    switch (index) {
-    case 0:
-        return Alignment::Left;
-    case 1:
-        return Alignment::Center;
-    case 2:
-        return Alignment::Right;
-    default:
-        return Alignment::Unselected;
-    }
-}
-
-int indexOf(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Left:
-        return 0;
-    case Alignment::Center:
-        return 1;
-    case Alignment::Right:
-        return 2;
-    case Alignment::Unselected:
-        break;
-    }
-    return -1;
-}
-
 // "rapitforum" has no key: it is selected when neither "bbcode" nor "Messenger" reads
 // as checked.
 void restoreFormat(const IniFile& file, convert::Options& options) {
@@ -168,7 +141,7 @@ void restoreGeneral(const IniFile& file, convert::Options& options) {
     options.quote = file.readBool(optionsSection, U"Quote", false);
     options.align = file.readBool(optionsSection, U"Ausrichten", false);
     restoreShortening(file, options);
-    options.alignment = alignmentAt(file.readInteger(optionsSection, U"Ausrichtung", 0));
+    options.alignment = convert::alignmentAt(file.readInteger(optionsSection, U"Ausrichtung", 0));
     restoreFormat(file, options);
     options.link = file.readBool(optionsSection, U"SaveKB", false);
 }
@@ -207,7 +180,7 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {opt, bbcodeKey, flag(o.format == MarkupFormat::Bbcode)},
         {opt, messengerKey, flag(o.format == MarkupFormat::Messenger)},
         {opt, U"SaveKB", flag(o.link)},
-        {opt, U"Ausrichtung", number(indexOf(o.alignment))},
+        {opt, U"Ausrichtung", number(convert::alignmentIndex(o.alignment))},
         {opt, U"Text", o.shorteningText},
         {opt, U"Koords", flag(o.coordinates == CoordinateDisplay::Keep)},
         {opt, U"Koordsxx", flag(o.coordinates == CoordinateDisplay::Mask)},
@@ -224,6 +197,11 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
 
 } // namespace
 
+void giveSidesAMarker(convert::Options& options) {
+    giveSideAMarker(options.attacker, attackerDefaultSmiley);
+    giveSideAMarker(options.defender, defenderDefaultSmiley);
+}
+
 OptionModel factoryOptions() {
     return OptionModel{};
 }
@@ -238,7 +216,7 @@ OptionModel loadOptions(const IniFile& file) {
     options.removeCounts = file.readBool(optionsSection, U"Schiffszahl", false);
     // Unchecked when missing, so a settings file saved without the key keeps its posts.
     options.balance = file.readBool(optionsSection, U"Bilanz", false);
-    model.showOptions = file.readBool(optionsSection, U"Show", false);
+    model.showOptions = file.readBool(optionsSection, showOptionsKey, false);
     options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
     return model;
 }
@@ -250,7 +228,15 @@ void saveOptions(const IniFile& file, const OptionModel& options) {
 }
 
 void saveShowOptions(const IniFile& file, bool shown) {
-    file.writeBool(optionsSection, U"Show", shown);
+    file.writeBool(optionsSection, showOptionsKey, shown);
+}
+
+bool loadPreviewDarkBackground(const IniFile& file) {
+    return file.readBool(optionsSection, previewDarkKey, true);
+}
+
+void savePreviewDarkBackground(const IniFile& file, bool dark) {
+    file.writeBool(optionsSection, previewDarkKey, dark);
 }
 
 } // namespace tarvolin::settings

@@ -35,7 +35,17 @@ OptionModel loadOptions(const IniFile& file);
 // at the failing key; keys written before it stay written. Writes neither "Show" nor colours.
 void saveOptions(const IniFile& file, const OptionModel& options);
 
+// What choosing the side labels "(        / Text)" does, in the window and when the choice is
+// restored: a side without a marker gets "Smilie", a smiley number never set (0) gets the
+// side's default.
+void giveSidesAMarker(convert::Options& options);
+
 // The options panel toggle: writes "Show" at once.
 void saveShowOptions(const IniFile& file, bool shown);
+
+// The preview's background, "VorschauDunkel": dark unless the user chose light. It is
+// written only when the user flips the switch, never by "Optionen speichern".
+bool loadPreviewDarkBackground(const IniFile& file);
+void savePreviewDarkBackground(const IniFile& file, bool dark);
 
 } // namespace tarvolin::settings

@@ -1,3 +1,4 @@
+#include "convert/colouring.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/ini_colour_source.hpp"
 #include "temp_settings.hpp"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace tarvolin::settings {
 namespace {
@@ -212,6 +214,24 @@ INSTANTIATE_TEST_SUITE_P(
                        bbcodeLinesWithout({"S.J\xE4ger", "Kreuzer"}) + "[Smilie]\r\nText1=x\r\n",
                    21}),
     [](const auto& info) { return info.param.name; });
+
+// The engine colours ship and defence types through slots of the same names, and the other
+// five slots directly: the two lists must not drift apart.
+TEST(ColourSlots, AreTheColourableTypesAndTheFiveDirectSlots) {
+    std::vector<std::u32string_view> expected(convert::colourableTypes.begin(),
+                                              convert::colourableTypes.end());
+    for (const std::u32string_view direct :
+         {U"Mond", U"Vernichtet", U"Units Verlust", U"TF Metall", U"TF Kristall"}) {
+        expected.push_back(direct);
+    }
+    std::vector<std::u32string_view> slots;
+    for (const ColourSlot& slot : colourSlots) {
+        slots.push_back(slot.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(slots.begin(), slots.end());
+    EXPECT_EQ(slots, expected);
+}
 
 TEST(IniColourSourceTest, ReadsTheFileAfreshForEveryLookup) {
     TempFolder folder;

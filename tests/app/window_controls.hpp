@@ -15,7 +15,7 @@ inline constexpr const char* deleteButton = "LMDButton4";          // "Löschen"
 inline constexpr const char* helpButton = "LMDButton11";           // "Hilfe"
 inline constexpr const char* aboutButton = "LMDButton10";          // "Über Tarvolin"
 inline constexpr const char* quitButton = "LMDButton5";            // "Beenden"
-inline constexpr const char* optionsToggle = "LMDButton1";         // "Optionen", the tall one
+inline constexpr const char* optionsToggle = "LMDButton1";         // "Optionen", the tall toggle
 inline constexpr const char* optionsTabs = "JvPageControl1";
 inline constexpr const char* saveOptionsButton = "LMDButton6"; // "Optionen speichern"
 

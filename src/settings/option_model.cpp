@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace tarvolin::settings {
@@ -146,19 +147,16 @@ void restoreGeneral(const IniFile& file, convert::Options& options) {
     options.link = file.readBool(optionsSection, U"SaveKB", false);
 }
 
+// A key and what saving writes for it: a text (a check box's "1" or "0" among them) or a
+// number.
 struct StoredKey {
     std::u32string_view section;
     std::u32string_view key;
-    std::u32string value;
+    std::variant<std::u32string, int> value;
 };
 
 std::u32string flag(bool checked) {
     return checked ? U"1" : U"0";
-}
-
-std::u32string number(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u32string(digits.begin(), digits.end());
 }
 
 // The option keys in the order "Optionen speichern" writes them.
@@ -180,14 +178,14 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {opt, bbcodeKey, flag(o.format == MarkupFormat::Bbcode)},
         {opt, messengerKey, flag(o.format == MarkupFormat::Messenger)},
         {opt, U"SaveKB", flag(o.link)},
-        {opt, U"Ausrichtung", number(convert::alignmentIndex(o.alignment))},
+        {opt, U"Ausrichtung", convert::alignmentIndex(o.alignment)},
         {opt, U"Text", o.shorteningText},
         {opt, U"Koords", flag(o.coordinates == CoordinateDisplay::Keep)},
         {opt, U"Koordsxx", flag(o.coordinates == CoordinateDisplay::Mask)},
         {opt, U"Koords()", flag(o.coordinates == CoordinateDisplay::Empty)},
         {opt, U"Smilie", flag(o.coordinates == CoordinateDisplay::Label)},
-        {smi, U"Angreifer", number(o.attacker.smiley)},
-        {smi, U"Verteidiger", number(o.defender.smiley)},
+        {smi, U"Angreifer", o.attacker.smiley},
+        {smi, U"Verteidiger", o.defender.smiley},
         {smi, U"Text1", o.attacker.text},
         {smi, U"Text2", o.defender.text},
         {opt, U"autoupdate", flag(model.autoUpdate)},
@@ -223,7 +221,11 @@ OptionModel loadOptions(const IniFile& file) {
 
 void saveOptions(const IniFile& file, const OptionModel& options) {
     for (const StoredKey& stored : storedKeys(options)) {
-        file.writeString(stored.section, stored.key, stored.value);
+        if (const int* number = std::get_if<int>(&stored.value)) {
+            file.writeInteger(stored.section, stored.key, *number);
+        } else {
+            file.writeString(stored.section, stored.key, std::get<std::u32string>(stored.value));
+        }
     }
 }
 

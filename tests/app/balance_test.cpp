@@ -21,10 +21,10 @@ const QString balance =
 
 class Balance : public WindowTest {
   protected:
-    QCheckBox* balanceBox() const { return control<QCheckBox>("LMDCheckBox13"); }
+    QCheckBox* balanceBox() const { return control<QCheckBox>(ui::balanceCheckBox); }
     void convert(const QString& text) const {
         memo()->setPlainText(text);
-        click("LMDButton3");
+        click(ui::convertButton);
     }
 
     struct MenuEntry {
@@ -62,7 +62,7 @@ TEST_F(Balance, CheckBoxOnTabAllgemeinRestoredFromBilanz) {
     openWindow();
     EXPECT_EQ(balanceBox()->text(), "Bilanz anhängen");
     EXPECT_TRUE(balanceBox()->isChecked());
-    auto* tabs = control<QTabWidget>("JvPageControl1");
+    auto* tabs = control<QTabWidget>(ui::optionsTabs);
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(balanceBox()));
     EXPECT_EQ(tabs->tabText(0), "Allgemein");
 
@@ -74,8 +74,8 @@ TEST_F(Balance, CheckBoxOnTabAllgemeinRestoredFromBilanz) {
 TEST_F(Balance, SavedByOptionenSpeichernAndRestored) {
     writeSettings("[Optionen]\r\nautoupdate=0\r\n");
     openWindow();
-    click("LMDCheckBox13");
-    click("LMDButton6");
+    click(ui::balanceCheckBox);
+    click(ui::saveOptionsButton);
     const QStringList options = linesOfSection(settingsBytes(), "Optionen");
     ASSERT_FALSE(options.isEmpty());
     EXPECT_EQ(options.last(), "Bilanz=1");
@@ -90,7 +90,7 @@ TEST_F(Balance, ConversionAppendsItOnlyWhenChecked) {
     convert(report);
     EXPECT_FALSE(memo()->toPlainText().contains("Bilanz"));
 
-    click("LMDCheckBox13");
+    click(ui::balanceCheckBox);
     convert(report);
     EXPECT_TRUE(memo()->toPlainText().contains(balance)) << memo()->toPlainText().toStdString();
     EXPECT_EQ(clipboardText(), memo()->toPlainText());

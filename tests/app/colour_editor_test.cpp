@@ -45,7 +45,7 @@ class ColourEditor : public WindowTest {
   protected:
     // Picks the slot from the chooser's open list with the mouse, as a player does.
     void chooseSlot(int index) {
-        auto* chooser = control<QComboBox>("JvComboBox1");
+        auto* chooser = control<QComboBox>(ui::colourSlotList);
         chooser->showPopup();
         QAbstractItemView* list = chooser->view();
         ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
@@ -56,29 +56,29 @@ class ColourEditor : public WindowTest {
         ASSERT_EQ(chooser->currentIndex(), index);
     }
     void typeColour(const QString& text) {
-        control<QLineEdit>("LMDEdit90")->selectAll();
-        QTest::keyClicks(control<QLineEdit>("LMDEdit90"), text);
+        control<QLineEdit>(ui::colourTextEdit)->selectAll();
+        QTest::keyClicks(control<QLineEdit>(ui::colourTextEdit), text);
         if (text.isEmpty()) {
-            control<QLineEdit>("LMDEdit90")->clear();
+            control<QLineEdit>(ui::colourTextEdit)->clear();
         }
     }
-    QString editText() { return control<QLineEdit>("LMDEdit90")->text(); }
+    QString editText() { return control<QLineEdit>(ui::colourTextEdit)->text(); }
     QColor previewColour(const char* label) {
         return control<QLabel>(label)->palette().color(QPalette::WindowText);
     }
     void rememberPreviews() {
-        lightPreviewBefore = previewColour("LMDLabelFill587");
-        darkPreviewBefore = previewColour("LMDLabelFill589");
+        lightPreviewBefore = previewColour(ui::lightColourPreview);
+        darkPreviewBefore = previewColour(ui::darkColourPreview);
     }
     // Both previews must show the colour; `untouched`: both as remembered last.
     void expectPreviews(const QColor& colour) {
         if (colour == untouched) {
-            EXPECT_EQ(previewColour("LMDLabelFill587"), lightPreviewBefore);
-            EXPECT_EQ(previewColour("LMDLabelFill589"), darkPreviewBefore);
+            EXPECT_EQ(previewColour(ui::lightColourPreview), lightPreviewBefore);
+            EXPECT_EQ(previewColour(ui::darkColourPreview), darkPreviewBefore);
             return;
         }
-        EXPECT_EQ(previewColour("LMDLabelFill587"), colour);
-        EXPECT_EQ(previewColour("LMDLabelFill589"), colour);
+        EXPECT_EQ(previewColour(ui::lightColourPreview), colour);
+        EXPECT_EQ(previewColour(ui::darkColourPreview), colour);
     }
     void openEditor() {
         openWindow();
@@ -92,7 +92,7 @@ class ColourEditor : public WindowTest {
 
 TEST_F(ColourEditor, SlotChooserStartsWithoutASlot) {
     openEditor();
-    auto* chooser = control<QComboBox>("JvComboBox1");
+    auto* chooser = control<QComboBox>(ui::colourSlotList);
     EXPECT_FALSE(chooser->isEditable()) << "only slot names may be chosen";
     EXPECT_EQ(chooser->currentIndex(), -1);
     EXPECT_EQ(chooser->placeholderText(), "Bitte auswählen");
@@ -158,8 +158,8 @@ TEST_F(ColourEditor, PickingTheShownSlotAgainShowsItsStoredValue) {
     openEditor();
     chooseSlot(slotIndex("Kreuzer"));
     typeColour("#00FF00");
-    click("LMDButton7");
-    click("LMDButton8");
+    click(ui::saveColourButton);
+    click(ui::standardColoursButton);
     ASSERT_EQ(editText(), "#00FF00");
 
     chooseSlot(slotIndex("Kreuzer"));
@@ -174,11 +174,11 @@ TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
     const std::string before = settingsBytes();
     colourAnswers = {QColor(0x12, 0xAB, 0x34), std::nullopt};
 
-    click("LMDButton9");
+    click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#12AB34");
     expectPreviews(QColor(0x12, 0xAB, 0x34));
 
-    click("LMDButton9");
+    click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#12AB34");
     expectPreviews(QColor(0x12, 0xAB, 0x34));
 
@@ -189,7 +189,7 @@ TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
 TEST_F(ColourEditor, CancelChangesNothing) {
     openEditor();
     typeColour("#010203");
-    click("LMDButton9");
+    click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#010203");
     expectPreviews(untouched);
     EXPECT_EQ(colourDialogStarts, QList<QColor>{Qt::black});
@@ -222,7 +222,7 @@ TEST_P(StoreColour, WritesFormatAndSlot) {
         expectedColours[slotIndex(GetParam().slot)] = GetParam().slot + "=" + *GetParam().stored;
     }
 
-    click("LMDButton7");
+    click(ui::saveColourButton);
 
     EXPECT_EQ(editText(), GetParam().editAfter);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"), expectedColours);
@@ -238,26 +238,26 @@ const QStringList messengerStored = {"bbcode=0", "Messenger=1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StoreColour,
-    testing::Values(StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
+    testing::Values(StoreRow{"BbcodeGetsAHash", ui::bbcodeRadio, "Kreuzer", "00FF00", "#00FF00",
                              QStringLiteral("#00FF00"), bbcodeStored, QColor(0, 0xFF, 0), ""},
-                    StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456",
+                    StoreRow{"BbcodeKeepsAHashAnywhere", ui::bbcodeRadio, "Rip", "12#3456",
                              "12#3456", QStringLiteral("12#3456"), bbcodeStored, untouched,
                              "'$56342#' ist kein gültiger Integerwert"},
-                    StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer",
+                    StoreRow{"RapitforumStoresTheNameAsTyped", ui::rapitforumRadio, "Kreuzer",
                              "orange", "orange", QStringLiteral("orange"), rapitforumStored,
                              Qt::black, ""},
-                    StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall",
+                    StoreRow{"MessengerStoresTheCodeAsTyped", ui::messengerRadio, "TF Metall",
                              "#123456", "#123456", QStringLiteral("#123456"), messengerStored,
                              QColor(0x12, 0x34, 0x56), ""},
-                    StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond",
+                    StoreRow{"NameWithBbcodeIsStoredThenReported", ui::bbcodeRadio, "Mond",
                              "orange", "#orange", QStringLiteral("#orange"), bbcodeStored,
                              untouched, "'$geanor' ist kein gültiger Integerwert"},
-                    StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "",
+                    StoreRow{"EmptyEditWritesOnlyTheFormat", ui::bbcodeRadio, "Kreuzer", "", "",
                              std::nullopt, bbcodeStored, Qt::black, ""},
-                    StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233",
+                    StoreRow{"NoSlotChosen", ui::bbcodeRadio, noSlot, "#112233", "#112233",
                              std::nullopt, bbcodeStored, untouched,
                              "Listenindex überschreitet das Maximum (-1)"},
-                    StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "",
+                    StoreRow{"NoSlotChosenWithEmptyEdit", ui::rapitforumRadio, noSlot, "", "",
                              std::nullopt, rapitforumStored, Qt::black, ""}),
     [](const auto& info) { return info.param.name; });
 
@@ -274,12 +274,12 @@ TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
     click(GetParam().format);
     chooseSlot(slotIndex("Kreuzer"));
     typeColour("#010101");
-    click("LMDButton7");
-    click("LMDButton6");
+    click(ui::saveColourButton);
+    click(ui::saveOptionsButton);
     const std::string before = settingsBytes();
     const QStringList options = linesOfSection(before, "Optionen");
 
-    click("LMDButton8");
+    click(ui::standardColoursButton);
 
     if (GetParam().bbcodeTable) {
         EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"),
@@ -293,16 +293,16 @@ TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StandardColours,
-                         testing::Values(StandardRow{"Bbcode", "LMDRadioButton9", true},
-                                         StandardRow{"Rapitforum", "LMDRadioButton10", false},
-                                         StandardRow{"Messenger", "LMDRadioButton12",
+                         testing::Values(StandardRow{"Bbcode", ui::bbcodeRadio, true},
+                                         StandardRow{"Rapitforum", ui::rapitforumRadio, false},
+                                         StandardRow{"Messenger", ui::messengerRadio,
                                                      std::nullopt}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ColourEditor, RapitforumNamesShowWithoutErrorAfterStandard) {
     openEditor();
-    click("LMDRadioButton10");
-    click("LMDButton8");
+    click(ui::rapitforumRadio);
+    click(ui::standardColoursButton);
     chooseSlot(slotIndex("L.Jäger"));
     EXPECT_EQ(editText(), "skyblue");
     expectPreviews(Qt::black);
@@ -325,25 +325,25 @@ TEST_P(FormatClicks, SetLabelAndChooseButton) {
     for (const char* button : GetParam().clicks) {
         click(button);
     }
-    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), GetParam().label);
-    EXPECT_EQ(control<QPushButton>("LMDButton9")->isEnabled(), GetParam().chooseEnabled);
+    EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), GetParam().label);
+    EXPECT_EQ(control<QPushButton>(ui::chooseColourButton)->isEnabled(), GetParam().chooseEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FormatClicks,
     testing::Values(
-        FormatClickRow{"Rapitforum", "", {"LMDRadioButton10"}, "Farbcode", false},
-        FormatClickRow{"MessengerKeepsTheLabel", "", {"LMDRadioButton12"}, "Hex:", false},
+        FormatClickRow{"Rapitforum", "", {ui::rapitforumRadio}, "Farbcode", false},
+        FormatClickRow{"MessengerKeepsTheLabel", "", {ui::messengerRadio}, "Hex:", false},
         FormatClickRow{"MessengerAfterRapitforum",
                        "",
-                       {"LMDRadioButton10", "LMDRadioButton12"},
+                       {ui::rapitforumRadio, ui::messengerRadio},
                        "Farbcode",
                        false},
         FormatClickRow{
-            "BbcodeAfterRapitforum", "", {"LMDRadioButton10", "LMDRadioButton9"}, "Hex:", true},
+            "BbcodeAfterRapitforum", "", {ui::rapitforumRadio, ui::bbcodeRadio}, "Hex:", true},
         FormatClickRow{"MessengerAfterRestoredRapitforum",
                        "[Optionen]\r\nbbcode=0\r\n",
-                       {"LMDRadioButton12"},
+                       {ui::messengerRadio},
                        "Farbcode:",
                        false}),
     [](const auto& info) { return info.param.name; });
@@ -359,27 +359,26 @@ TEST_P(FormatAfterStoringAColour, SurvivesARestart) {
     click(GetParam());
     chooseSlot(slotIndex("Kreuzer"));
     typeColour("#123456");
-    click("LMDButton7");
+    click(ui::saveColourButton);
     restart();
     EXPECT_TRUE(control<QRadioButton>(GetParam())->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatAfterStoringAColour,
-                         testing::Values("LMDRadioButton9", "LMDRadioButton10",
-                                         "LMDRadioButton12"));
+                         testing::Values(ui::bbcodeRadio, ui::rapitforumRadio, ui::messengerRadio));
 
 // The conversion reads the settings file for every colour, so a stored colour needs no restart.
 TEST_F(ColourEditor, StoredColourShowsInTheVeryNextConversion) {
     openEditor();
-    click("LMDCheckBox6");
+    click(ui::colourizeCheckBox);
     chooseSlot(slotIndex("Kreuzer"));
     const QString report = fixtureReport("one_round_tabs_attacker_wins_grouped.txt");
     for (const QString colour : {"#123456", "#654321"}) {
         typeColour(colour);
-        click("LMDButton7");
+        click(ui::saveColourButton);
         putOnClipboard(report);
-        click("LMDButton2");
-        click("LMDButton3");
+        click(ui::pasteButton);
+        click(ui::convertButton);
         EXPECT_TRUE(clipboardText().contains("[color=" + colour + "]40 Kreuzer"))
             << clipboardText().toStdString();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "update_server.hpp"
+#include "window_controls.hpp"
 
 #include "app/main_window.hpp"
 
@@ -60,7 +61,7 @@ class WindowTest : public testing::Test {
     MainWindow& openActiveWindow();
     // Closes the window and opens a new one on the same settings file: a restart.
     MainWindow& restart();
-    QPlainTextEdit* memo() const { return control<QPlainTextEdit>(QStringLiteral("Memo1")); }
+    QPlainTextEdit* memo() const { return control<QPlainTextEdit>(ui::reportMemo); }
 
     template <typename Control> Control* control(const QString& name) const {
         auto* found = window->findChild<Control*>(name);

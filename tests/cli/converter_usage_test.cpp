@@ -1,4 +1,5 @@
 #include "converter_fixture.hpp"
+#include "no_colours.hpp"
 
 #include "common/text_codec.hpp"
 #include "settings/option_model.hpp"
@@ -7,6 +8,8 @@
 
 namespace tarvolin::cli::test {
 namespace {
+
+using tarvolin::test::NoColours;
 
 using ConverterUsage = ConverterTest;
 
@@ -85,7 +88,7 @@ TEST_F(ConverterUsage, AtATerminalSaysWhatItWaitsFor) {
     const std::string input = "Der Angreifer hat die Schlacht gewonnen!\n";
     const std::string prompt = "Kampfbericht einf\xC3\xBCgen, Ende mit Strg+D\n";
     const std::string expected =
-        expectedPost(input, settings::factoryOptions().conversion, convert::NoColours());
+        expectedPost(input, settings::factoryOptions().conversion, NoColours());
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
         const ProcessResult result = runAtTerminal(args, input);
@@ -141,7 +144,7 @@ TEST_F(ConverterUsage, ReadsAFileOrStandardInputAlike) {
     const std::string input = fixture(std::string(report));
     const std::string file = writeFile("kb.txt", input).string();
     const std::string expected =
-        expectedPost(input, settings::factoryOptions().conversion, convert::NoColours());
+        expectedPost(input, settings::factoryOptions().conversion, NoColours());
     const std::vector<std::pair<const char*, ProcessResult>> runs = {
         {"file", run({file})},
         {"file after --", run({"--", file})},

@@ -3,6 +3,7 @@
 
 #include "convert/balance.hpp"
 #include "convert/conversion.hpp"
+#include "no_colours.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 namespace tarvolin::convert {
 namespace {
 
+using tarvolin::test::NoColours;
 using test::crlf;
 using test::lf;
 using test::MapColours;

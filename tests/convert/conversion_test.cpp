@@ -67,12 +67,6 @@ TEST(Conversion, ConvertingAPostAgainStartsFromFreshBuffers) {
     EXPECT_NE(twice.firstRound, once.firstRound);
 }
 
-} // namespace
-} // namespace tarvolin::convert
-
-namespace tarvolin::convert {
-namespace {
-
 // The last fleet of the last round is followed by the result lines, which name both sides:
 // the outcome sentence must survive whole, in both shortening modes that show it.
 struct OutcomeRow {

@@ -36,23 +36,15 @@ class Balance : public WindowTest {
     // the caption given, if any, as a user would.
     std::vector<MenuEntry> useContextMenu(const QString& choose = {}) const {
         std::vector<MenuEntry> entries;
-        QTimer::singleShot(0, [&entries, choose] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            const QList<QAction*> actions = menu->actions();
+        useMemoContextMenu([&entries, choose](QMenu& menu) {
+            const QList<QAction*> actions = menu.actions();
             for (QAction* action : actions.mid(actions.size() - 2)) {
                 entries.push_back({action->text(), action->isEnabled()});
                 if (action->text() == choose) {
                     action->trigger();
                 }
             }
-            menu->close();
         });
-        const QPoint inside = memo()->viewport()->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
-                                memo()->viewport()->mapToGlobal(inside));
-        QApplication::sendEvent(memo()->viewport(), &event);
-        processEvents();
         return entries;
     }
 };

@@ -39,21 +39,13 @@ TEST_F(GermanWindowTexts, MemoContextMenuIsGerman) {
     openActiveWindow();
     memo()->setPlainText("Text");
     QStringList entries;
-    QTimer::singleShot(0, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (const QAction* action : menu->actions()) {
+    useMemoContextMenu([&entries](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
             if (!action->isSeparator()) {
                 entries << action->text().section(u'\t', 0, 0); // without the shortcut
             }
         }
-        menu->close();
     });
-    const QPoint inside = memo()->viewport()->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
-                            memo()->viewport()->mapToGlobal(inside));
-    QApplication::sendEvent(memo()->viewport(), &event);
-    processEvents();
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_TRUE(entries.contains("&Rückgängig")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();

@@ -65,21 +65,13 @@ TEST_F(PostPreview, MemoContextMenuEndsWithVorschauBesideTheStandardEntries) {
     openActiveWindow();
     memo()->setPlainText("[b]fett[/b]");
     QStringList entries;
-    // The menu pops up without blocking; pick "Vorschau" from it once it is shown.
-    QTimer::singleShot(0, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
+    // Picks "Vorschau", the last entry, as a user would.
+    useMemoContextMenu([&entries](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
             entries << action->text();
         }
-        menu->actions().last()->trigger();
-        menu->close();
+        menu.actions().last()->trigger();
     });
-    const QPoint inside = memo()->viewport()->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
-                            memo()->viewport()->mapToGlobal(inside));
-    QApplication::sendEvent(memo()->viewport(), &event);
-    processEvents();
 
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries.last(), "Vorschau");

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -151,6 +153,26 @@ QStringList linesOfSection(const std::string& bytes, const QString& section) {
         }
     }
     return lines;
+}
+
+void WindowTest::useMemoContextMenu(const std::function<void(QMenu&)>& use) const {
+    bool shown = false;
+    // The menu pops up without blocking the test; it is used once it is on screen.
+    QTimer::singleShot(0, [&shown, &use] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        shown = true;
+        use(*menu);
+        menu->close();
+    });
+    QWidget* viewport = memo()->viewport();
+    const QPoint inside = viewport->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, viewport->mapToGlobal(inside));
+    QApplication::sendEvent(viewport, &event);
+    processEvents();
+    EXPECT_TRUE(shown) << "the memo's context menu did not pop up";
 }
 
 } // namespace tarvolin::app::test

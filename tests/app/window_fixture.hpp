@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,6 +76,9 @@ class WindowTest : public testing::Test {
     QString clipboardText() const;
     // Lets queued events run for a moment (the automatic update check, network replies).
     void processEvents(int milliseconds = 50) const;
+    // Right-clicks the memo and hands the menu that pops up to `use` while it is shown; the
+    // menu is closed afterwards. Fails the test when no menu pops up.
+    void useMemoContextMenu(const std::function<void(QMenu&)>& use) const;
 
     // Waits, letting events run, until the condition holds; false after five seconds.
     static bool waitFor(const std::function<bool()>& condition);

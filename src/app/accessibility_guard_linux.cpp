@@ -1,7 +1,5 @@
 #include "accessibility_guard.hpp"
 
-#ifdef TARVOLIN_ACCESSIBILITY_BUS
-
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -98,13 +96,3 @@ void guardAccessibilityBridge() {
 }
 
 } // namespace tarvolin::app
-
-#else
-
-namespace tarvolin::app {
-
-void guardAccessibilityBridge() {}
-
-} // namespace tarvolin::app
-
-#endif

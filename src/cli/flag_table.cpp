@@ -1,5 +1,6 @@
 #include "flag_table.hpp"
 
+#include "common/utf8_path.hpp"
 #include "command_line.hpp"
 #include "common/text_codec.hpp"
 
@@ -94,7 +95,7 @@ bool setSettingsFile(Command& command, std::string_view path) {
     if (path.empty()) {
         return false;
     }
-    command.settingsFile = std::filesystem::path(std::string(path));
+    command.settingsFile = codec::pathFromUtf8(path);
     return true;
 }
 

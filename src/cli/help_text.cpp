@@ -1,5 +1,6 @@
 #include "help_text.hpp"
 
+#include "common/utf8_path.hpp"
 #include "common/text_codec.hpp"
 #include "flag_table.hpp"
 
@@ -47,7 +48,7 @@ std::string helpText(const std::filesystem::path& defaultSettingsFile) {
     for (const Flag& flag : flagTable()) {
         text += flagLine(flag);
     }
-    text += "\nThe settings file read without --settings: " + defaultSettingsFile.string() + "\n";
+    text += "\nThe settings file read without --settings: " + codec::utf8FromPath(defaultSettingsFile) + "\n";
     return text + codec::encodeUtf8(exitStatus);
 }
 

@@ -16,6 +16,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Header-only libraries serve the target as they are; Debian keeps utf8cpp's CMake package
+# in the build machine's multiarch folder, which a cross build does not search.
+if(EXISTS /usr/lib/x86_64-linux-gnu/cmake/utf8cpp)
+  set(utf8cpp_DIR /usr/lib/x86_64-linux-gnu/cmake/utf8cpp CACHE PATH "utf8cpp's CMake package")
+endif()
+
 # One self-contained .exe: the C++ runtime and winpthread linked in, so a program runs on a
 # bare Windows (or under Wine) without MinGW's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

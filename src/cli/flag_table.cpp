@@ -1,8 +1,8 @@
 #include "flag_table.hpp"
 
-#include "common/utf8_path.hpp"
 #include "command_line.hpp"
 #include "common/text_codec.hpp"
+#include "common/utf8_path.hpp"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "report_input.hpp"
 
+#include "common/text_codec.hpp"
 #include "common/utf8_path.hpp"
 #include "system_io.hpp"
-#include "common/text_codec.hpp"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <memory>
@@ -47,7 +48,13 @@ void useBinaryStandardStreams() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
+// The C runtime refuses a folder with "Permission denied"; the reason is that it is a folder.
 std::FILE* openForReading(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        errno = EISDIR;
+        return nullptr;
+    }
     return ::_wfopen(path.c_str(), L"rb");
 }
 

@@ -42,7 +42,8 @@ bool readAll(HANDLE file, std::string& bytes, std::size_t expectedSize) {
         if (used == bytes.size()) {
             bytes.resize(bytes.size() * 2);
         }
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - used, 1 << 20));
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - used, 1 << 20));
         DWORD got = 0;
         if (!::ReadFile(file, bytes.data() + used, wanted, &got, nullptr)) {
             return false;
@@ -81,7 +82,8 @@ std::wstring randomLetters(std::size_t count) {
 
 // Creates a new, empty temporary file beside the file; its name goes to `name`.
 HANDLE createTemporaryBeside(const std::filesystem::path& path, std::wstring& name) {
-    const std::wstring stem = path.native() + std::filesystem::path(platform::temporaryInfix).native();
+    const std::wstring stem =
+        path.native() + std::filesystem::path(platform::temporaryInfix).native();
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = stem + randomLetters(platform::temporaryRandomLength);
         const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

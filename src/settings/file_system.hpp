@@ -38,8 +38,8 @@ class ExclusiveLock {
 bool isWritable(const std::filesystem::path& path);
 
 // Writes the bytes to a temporary file beside the file, flushes it to disk and swaps it in
-// for the file in one step; on POSIX an existing file's permission bits stay. Returns false, with no
-// temporary file left, when anything fails: the file is then unchanged.
+// for the file in one step; on POSIX an existing file's permission bits stay. Returns false, with
+// no temporary file left, when anything fails: the file is then unchanged.
 bool replaceWith(const std::filesystem::path& path, std::string_view bytes, bool exists);
 
 } // namespace tarvolin::settings::platform

@@ -1,23 +1,18 @@
 #include "converter_fixture.hpp"
 
 #include "common/text_codec.hpp"
+#include "program_run.hpp"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <random>
 #include <thread>
 
 namespace tarvolin::cli::test {
 
 namespace {
-
-// A run that takes this long is taken for a hang and ended, so that no test waits forever.
-constexpr auto hangLimit = std::chrono::seconds(120);
 
 std::string readBytes(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
@@ -30,46 +25,15 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::filesystem::path makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    return pattern;
-}
-
-class SpawnActions {
-  public:
-    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-
-    void open(int descriptor, const std::filesystem::path& path, int flags) {
-        posix_spawn_file_actions_addopen(&actions_, descriptor, path.c_str(), flags, 0600);
-    }
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-  private:
-    posix_spawn_file_actions_t actions_;
-};
-
-int waitForExit(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + hangLimit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "tarvolin-convert did not end and was killed";
-            return -1;
+    std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate =
+            std::filesystem::temp_directory_path() / ("tarvolin-cli-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            return candidate;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!WIFEXITED(status)) {
-        ADD_FAILURE() << "tarvolin-convert ended by signal " << WTERMSIG(status);
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
 } // namespace
@@ -80,8 +44,18 @@ ConverterTest::ConverterTest()
     std::filesystem::create_directory(files_);
 }
 
+// On Windows a file stays busy for a moment after the program that had it open has ended
+// (Wine's server, a virus scanner), so removing is tried again for up to a second.
 ConverterTest::~ConverterTest() {
-    std::filesystem::remove_all(root_);
+    std::error_code error;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        std::filesystem::remove_all(root_, error);
+        if (!error) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "cannot remove " << root_ << ": " << error.message();
 }
 
 ProcessResult ConverterTest::run(const std::vector<std::string>& args,
@@ -90,34 +64,13 @@ ProcessResult ConverterTest::run(const std::vector<std::string>& args,
     const std::filesystem::path outPath = root_ / "stdout";
     const std::filesystem::path errPath = root_ / "stderr";
     writeBytes(inPath, input);
-    SpawnActions actions;
-    actions.open(0, inPath, O_RDONLY);
-    actions.open(1, outPath, O_WRONLY | O_CREAT | O_TRUNC);
-    actions.open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC);
-
     std::vector<std::string> words = {TARVOLIN_CONVERT_EXE};
     words.insert(words.end(), args.begin(), args.end());
     const std::vector<std::string> environment = {"HOME=" + home_.string(),
                                                   "XDG_CONFIG_HOME=" + (home_ / "config").string(),
                                                   "LC_ALL=C.UTF-8"};
-    std::vector<char*> argv;
-    for (const std::string& word : words) {
-        argv.push_back(const_cast<char*>(word.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& entry : environment) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data()) != 0) {
-        ADD_FAILURE() << "cannot start " << TARVOLIN_CONVERT_EXE;
-        return {};
-    }
     ProcessResult result;
-    result.exitStatus = waitForExit(pid);
+    result.exitStatus = runProgram(words, environment, {inPath, outPath, errPath});
     result.out = readBytes(outPath);
     result.err = readBytes(errPath);
     return result;

@@ -80,7 +80,8 @@ TEST_F(ConverterFixtures, EveryReportConvertsAsTheEngineDoesWithTheseOptions) {
     ASSERT_GE(reports.size(), 10u);
 
     for (const std::filesystem::path& report : reports) {
-        const std::string input = fixture(report.lexically_relative(TARVOLIN_FIXTURES_DIR));
+        const std::string input =
+            fixture(report.lexically_relative(TARVOLIN_FIXTURES_DIR).string());
         for (const Combination& combination : combinations) {
             SCOPED_TRACE(report.filename().string() + ", " + combination.name);
             std::vector<std::string> args = {"--settings=" + settingsPath.string(),

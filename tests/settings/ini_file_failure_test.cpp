@@ -22,6 +22,10 @@ using test::namesIn;
 using test::readBytes;
 using test::TempFolder;
 using test::writeBytes;
+#ifndef _WIN32
+using test::exitStatusOf;
+using test::startChild;
+#endif
 
 std::string writeErrorText(const std::filesystem::path& path) {
     return "In " + path.string() + " kann nicht geschrieben werden";

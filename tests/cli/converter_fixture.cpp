@@ -36,6 +36,24 @@ std::filesystem::path makeTemporaryFolder() {
     throw std::runtime_error("cannot create a temporary folder");
 }
 
+// Removes the folder and everything in it; false when something stayed.
+bool removeTree(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        entries.push_back(entry->path());
+    }
+    for (const std::filesystem::path& entry : entries) {
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(entry, error))) {
+            removeTree(entry);
+        } else {
+            std::filesystem::remove(entry, error);
+        }
+    }
+    return std::filesystem::remove(folder, error) && !error;
+}
+
 } // namespace
 
 ConverterTest::ConverterTest()
@@ -45,17 +63,17 @@ ConverterTest::ConverterTest()
 }
 
 // On Windows a file stays busy for a moment after the program that had it open has ended
-// (Wine's server, a virus scanner), so removing is tried again for up to a second.
+// (Wine's server, a virus scanner), so removing is tried again for up to a second. The
+// entries are listed before they are removed: a file that is only marked for deletion
+// still shows in its folder, and a removal while listing could meet it again and again.
 ConverterTest::~ConverterTest() {
-    std::error_code error;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        std::filesystem::remove_all(root_, error);
-        if (!error) {
+        if (removeTree(root_)) {
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ADD_FAILURE() << "cannot remove " << root_ << ": " << error.message();
+    ADD_FAILURE() << "cannot remove " << root_;
 }
 
 ProcessResult ConverterTest::run(const std::vector<std::string>& args,

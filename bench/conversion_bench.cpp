@@ -1,29 +1,28 @@
 // Whole conversions through the same entry point the window and the command use, on the
-// large shared reports, with colouring off and on (colours read from a real settings file,
+// large reports, with colouring off and on (colours read from a real settings file,
 // afresh for every coloured item), and on cuts of 200 KB to 2 MB of one report to show growth.
 
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
+#include "report_texts.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/ini_colour_source.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace tarvolin;
 
+// A report as the window hands it over: "\r\n" line ends, decoded.
 std::u32string readReport(const std::string& name) {
-    std::ifstream file(std::string(TARVOLIN_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
     std::string text;
-    for (const char c : bytes.str()) {
+    for (const char c : test::reportText(name)) {
         if (c == '\n') {
             text += '\r';
         }
@@ -68,21 +67,29 @@ void registerReport(const std::string& label, const std::u32string& report) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    registerReport("acs16v16_tabs", readReport("large/acs_16v16_six_rounds_tabs_all_types.txt"));
-    registerReport("acs16v16_blanks",
-                   readReport("large/acs_16v16_six_rounds_blanks_all_types.txt"));
-    const auto noRound = readReport("large/repeated_no_round_report_2mb.txt");
+void registerReports() {
+    registerReport("acs16v16_tabs", readReport("acs_16v16_six_rounds_tabs_all_types.txt"));
+    registerReport("acs16v16_blanks", readReport("acs_16v16_six_rounds_blanks_all_types.txt"));
+    const auto noRound = readReport("repeated_no_round_report_2mb.txt");
     for (const std::size_t kilobytes : {200, 400, 1000}) {
         registerReport("no_round_" + std::to_string(kilobytes) + "kb",
                        prefix(noRound, kilobytes * 1024));
     }
     registerReport("no_round_2mb", noRound);
-    const auto rounds = readReport("large/repeated_report_2mb.txt");
+    const auto rounds = readReport("repeated_report_2mb.txt");
     registerReport("rounds_200kb", prefix(rounds, 200 * 1024));
     registerReport("rounds_2mb", rounds);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        registerReports();
+    } catch (const std::runtime_error& missing) {
+        std::cerr << "tarvolin_bench: " << missing.what() << '\n';
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

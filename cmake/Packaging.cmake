@@ -7,17 +7,29 @@ include(GNUInstallDirs)
 set(TARVOLIN_PACKAGE_MAINTAINER "Tarvolin <tarvolin@${TARVOLIN_MAKER_ADDRESS}>"
     CACHE STRING "Maintainer named in the Debian package")
 
-# Debian wants manual pages compressed, without a time stamp in the gzip header.
-set(tarvolin_manual ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1.gz)
-add_custom_command(
-  OUTPUT ${tarvolin_manual}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/tarvolin-convert.1
-          ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1
-  COMMAND gzip -9 -n -f ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1
-  DEPENDS ${PROJECT_SOURCE_DIR}/data/tarvolin-convert.1
-  VERBATIM)
-add_custom_target(tarvolin_manual ALL DEPENDS ${tarvolin_manual})
-install(FILES ${tarvolin_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian wants manual pages and changelogs compressed, without a time stamp in the gzip
+# header. Compresses data/<source> into <target>.gz in the build folder.
+function(tarvolin_gzip source target)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/${source} ${copy}
+    COMMAND gzip -9 -n -f ${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/${source}
+    VERBATIM)
+  set(tarvolin_gzipped ${tarvolin_gzipped} ${copy}.gz PARENT_SCOPE)
+endfunction()
+
+tarvolin_gzip(tarvolin-convert.1 tarvolin-convert.1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-convert.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+tarvolin_gzip(debian/changelog changelog.Debian)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvolin)
+if(TARVOLIN_BUILD_GUI)
+  tarvolin_gzip(tarvolin.1 tarvolin.1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+add_custom_target(tarvolin_gzipped_docs ALL DEPENDS ${tarvolin_gzipped})
 
 if(TARVOLIN_BUILD_GUI)
   install(FILES ${PROJECT_SOURCE_DIR}/data/tarvolin.desktop
@@ -29,28 +41,38 @@ if(TARVOLIN_BUILD_GUI)
           RENAME tarvolin.png)
 endif()
 
+# The web page, when scripts/build-web has built it: one self-contained HTML file.
+set(TARVOLIN_WEB_PAGE "${PROJECT_SOURCE_DIR}/build-web/tarvolin.html"
+    CACHE FILEPATH "Web page built by scripts/build-web; installed when it exists")
+install(FILES ${TARVOLIN_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin/web OPTIONAL)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvolin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The Debian revision; data/debian/changelog names the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR "Tarvolin")
 set(CPACK_PACKAGE_CONTACT "${TARVOLIN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OGame combat report to forum post converter")
 set(CPACK_PACKAGE_DESCRIPTION "\
-Tarvolin turns a German OGame combat report (Kampfbericht, KB) into a short, optionally
-coloured post for a forum (BBCode or rapitforum) or a messenger and puts it on the
-clipboard. A preview shows the post on a dark or a light forum background.
+Tarvolin turns a German OGame combat report (Kampfbericht, KB) into a short,
+optionally coloured post for a forum (BBCode or rapitforum) or a messenger
+and puts it on the clipboard. A preview shows the post on a dark or a light
+forum background.
 
-The package holds the window (tarvolin) and the command-line converter (tarvolin-convert).")
+The package holds the window (tarvolin) and the command-line converter
+(tarvolin-convert).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVOLIN_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A tool beside a game, not a game: Debian's section "games" is for programs in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${TARVOLIN_MAKER_ADDRESS}")
-# The library dependencies come from dpkg-shlibdeps; Qt's platform plugins are loaded at run
-# time, so no library names them.
+# The library dependencies come from dpkg-shlibdeps; Qt's platform plugins and Qt's German
+# translations are loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARVOLIN_BUILD_GUI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 endif()
 include(CPack)

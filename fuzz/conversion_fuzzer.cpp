@@ -107,6 +107,7 @@ Run readRun(fuzz::FrontBytes& bytes) {
     options.align = (flags & 0x10) != 0;
     options.link = (flags & 0x20) != 0;
     run.normaliseLineEnds = (flags & 0x40) != 0;
+    options.balance = (flags & 0x80) != 0;
     const std::uint8_t attacker = bytes.next();
     const std::uint8_t defender = bytes.next();
     options.attacker = sideLabel(attacker, bytes.next());

@@ -1,13 +1,13 @@
 #include "about_box.hpp"
 
 #include "memo_text.hpp"
+#include "program_setup.hpp"
 
 #include <tarvolin/build_config.hpp>
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStyle>
 
 namespace tarvolin::app {
 
@@ -30,7 +30,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QGridLayout(this);
     auto* icon = new QLabel;
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setPixmap(programIcon().pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
     layout->addWidget(icon, 0, 0, 5, 1);
 

@@ -3,6 +3,7 @@
 #include "main_window.hpp"
 #include "memo_text.hpp"
 
+#include "settings/colour_editing.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/option_model.hpp"
 
@@ -63,8 +64,13 @@ void MainWindow::JvComboBox1Change() {
             .readString(settings::coloursSection,
                         settings::colourSlots[static_cast<std::size_t>(slot)].name, U"");
     LMDEdit90->setText(fromEngineText(value));
-    if (!value.empty() && !LMDRadioButton10->isChecked()) {
-        showColourPreview(LMDEdit90->text());
+    showStoredColour(value);
+}
+
+// Both previews show the colour, or turn black for an empty text and a rapitforum name.
+void MainWindow::showStoredColour(const std::u32string& value) {
+    if (settings::previewShowsColour(value, selectedFormat())) {
+        showColourPreview(fromEngineText(value));
     } else {
         setPreviewColour(Qt::black);
     }
@@ -82,54 +88,44 @@ void MainWindow::LMDButton9Click() {
     showColourPreview(LMDEdit90->text());
 }
 
-// "Farbe speichern": stores the edit's text in the chosen slot as typed, with a "#" put in
-// front of a bbcode colour that lacks one. The format choice "bbcode" is stored first.
+// "Farbe speichern": stores the format choice, then the edit's text in the chosen slot as
+// typed, with a "#" put in front of a bbcode colour that lacks one.
 void MainWindow::LMDButton7Click() {
     const settings::IniFile file(settingsPath_);
-    try {
-        file.writeBool(settings::optionsSection, U"bbcode", LMDRadioButton9->isChecked());
-        QString text = LMDEdit90->text();
-        if (LMDRadioButton9->isChecked() && !text.isEmpty() && !text.contains(QLatin1Char('#'))) {
-            text.prepend(QLatin1Char('#'));
-            LMDEdit90->setText(text);
+    const convert::MarkupFormat format = selectedFormat();
+    writeSettings([&] {
+        settings::saveFormatChoice(file, format);
+        const std::u32string text =
+            settings::colourTextToStore(toEngineText(LMDEdit90->text()), format);
+        if (fromEngineText(text) != LMDEdit90->text()) {
+            LMDEdit90->setText(fromEngineText(text));
         }
-        if (!text.isEmpty()) {
+        if (!text.empty()) {
             const int slot = JvComboBox1->currentIndex();
             if (slot < 0) {
                 showError(noSlotChosenMessage);
                 return;
             }
             file.writeString(settings::coloursSection,
-                             settings::colourSlots[static_cast<std::size_t>(slot)].name,
-                             toEngineText(text));
+                             settings::colourSlots[static_cast<std::size_t>(slot)].name, text);
         }
-        if (!text.isEmpty() && !LMDRadioButton10->isChecked()) {
-            showColourPreview(text);
-        } else {
-            setPreviewColour(Qt::black);
-        }
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+        showStoredColour(text);
+    });
 }
 
 // "Standard": the factory colours of the selected format; Messenger has none. The editor
 // keeps showing what it showed.
 void MainWindow::LMDButton8Click() {
-    const settings::IniFile file(settingsPath_);
-    try {
-        if (LMDRadioButton9->isChecked()) {
-            settings::writeFactoryColours(file, settings::FactoryColours::Bbcode);
-        } else if (LMDRadioButton10->isChecked()) {
-            settings::writeFactoryColours(file, settings::FactoryColours::Rapitforum);
-        }
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
+    const std::optional<settings::FactoryColours> table =
+        settings::factoryTableFor(selectedFormat());
+    if (!table) {
+        return;
     }
+    writeSettings([&] { settings::writeFactoryColours(settings::IniFile(settingsPath_), *table); });
 }
 
 void MainWindow::seedColours() {
-    settings::seedFactoryColours(settings::IniFile(settingsPath_));
+    settings::seedAbsentColourSlots(settings::IniFile(settingsPath_));
 }
 
 void MainWindow::LMDRadioButton9Click() {
@@ -141,6 +137,8 @@ void MainWindow::LMDRadioButton9Click() {
 
 void MainWindow::LMDRadioButton10Click() {
     if (LMDRadioButton10->isChecked()) {
+        // Without the colon, unlike the "Farbcode:" that start-up writes: the two captions
+        // have always differed, and both are meant.
         LMDLabelFill585->setText(QStringLiteral("Farbcode"));
     }
     LMDButton9->setEnabled(false);

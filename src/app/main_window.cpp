@@ -1,10 +1,12 @@
 #include "main_window.hpp"
 
 #include "memo_text.hpp"
-#include "report_intake.hpp"
+#include "program_setup.hpp"
 #include "report_memo.hpp"
+#include "settings_write.hpp"
 
 #include "convert/conversion.hpp"
+#include "convert/report_intake.hpp"
 #include "settings/ini_colour_source.hpp"
 
 #include <tarvolin/build_config.hpp>
@@ -33,6 +35,7 @@ QString composeCaption() {
 MainWindow::MainWindow(std::filesystem::path settingsPath, WindowSeams seams, QWidget* parent)
     : QWidget(parent), settingsPath_(std::move(settingsPath)), seams_(std::move(seams)) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -64,12 +67,9 @@ void MainWindow::FormCreate() {
     applyOptions(options);
     loadStartupPreviews();
     setClientWidth(options.showOptions ? wideWidth : narrowWidth);
-    try {
-        seedColours();
-    } catch (const settings::WriteError& error) {
-        // The window opens all the same; the seeding, and the automatic check, wait for the
-        // next start.
-        reportSettingsError(error);
+    // After a failed seeding the window opens all the same; the seeding, and the automatic
+    // check, wait for the next start.
+    if (!writeSettings([this] { seedColours(); })) {
         return;
     }
     if (LMDCheckBox5->isChecked()) {
@@ -99,8 +99,8 @@ void MainWindow::setStatusCaption(const QString& suffix) {
     setWindowTitle(Capt + suffix);
 }
 
-void MainWindow::reportSettingsError(const std::exception& error) {
-    showError(QString::fromUtf8(error.what()));
+bool MainWindow::writeSettings(const std::function<void()>& write) {
+    return writeSettingsOrReport(write, [this](const QString& message) { showError(message); });
 }
 
 // "Bearbeiten & Kopieren": converts the memo's report into the post, shows the post in the
@@ -114,6 +114,8 @@ void MainWindow::Button2Click() {
     }
     Memo2 = fromEngineText(result.firstRound);
     Memo3 = fromEngineText(result.lastRound);
+    threadTitle_ = fromEngineText(result.threadTitle);
+    Memo1->setThreadTitleAvailable(!threadTitle_.isEmpty());
     const QString post = withNewlines(result.post);
     Memo1->setPlainText(post);
     QGuiApplication::clipboard()->setText(post);
@@ -131,7 +133,8 @@ void MainWindow::takeInText(const QString& text) {
     Memo1->clear();
     Memo1->insertPlainText(text);
     appendLog(QStringLiteral("Einfügen aus Zwischenablage"));
-    switch (identifyPastedText(memoTextForEngine(*Memo1))) {
+    using convert::PastedText;
+    switch (convert::identifyPastedText(memoTextForEngine(*Memo1))) {
     case PastedText::ConvertedReport:
         setStatusCaption(QStringLiteral(" - KB schon einmal konvertiert!"));
         break;
@@ -166,20 +169,13 @@ void MainWindow::LMDButton5Click() {
 void MainWindow::LMDButton1Click() {
     const bool show = width() < wideWidth;
     setClientWidth(show ? wideWidth : narrowWidth);
-    try {
-        settings::saveShowOptions(settings::IniFile(settingsPath_), show);
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+    writeSettings([&] { settings::saveShowOptions(settings::IniFile(settingsPath_), show); });
 }
 
 // "Optionen speichern".
 void MainWindow::LMDButton6Click() {
-    try {
-        settings::saveOptions(settings::IniFile(settingsPath_), readOptions());
-    } catch (const settings::WriteError& error) {
-        reportSettingsError(error);
-    }
+    writeSettings(
+        [this] { settings::saveOptions(settings::IniFile(settingsPath_), readOptions()); });
 }
 
 } // namespace tarvolin::app

@@ -13,6 +13,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,7 @@ class MainWindow : public QWidget {
     void connectUpdateCheck();
     void connectPostPreview();
     void connectShortcutsAndDrops();
+    void connectThreadTitle();
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -102,6 +105,7 @@ class MainWindow : public QWidget {
     void applyOptions(const settings::OptionModel& options);
     void applyConversionOptions(const convert::Options& options);
     void applySideLabels(const convert::Options& options);
+    void applySideMarkers(const convert::Options& options);
     void applyFormatToColourEditor(convert::MarkupFormat format);
     settings::OptionModel readOptions() const;
     convert::Options readConversionOptions() const;
@@ -128,8 +132,10 @@ class MainWindow : public QWidget {
 
     // Colour editor.
     void showColourPreview(const QString& colourText);
+    void showStoredColour(const std::u32string& value);
     void setPreviewColour(const QColor& colour);
-    void reportSettingsError(const std::exception& error);
+    // Runs a write to the settings file; a failed write goes to the error report.
+    bool writeSettings(const std::function<void()>& write);
 
     // Event handlers, named after their control and event.
     void FormCreate();
@@ -157,6 +163,8 @@ class MainWindow : public QWidget {
     void Timer1Timer();
     void Testupdate();
     void updateFound(bool newerFound);
+    // The memo's "Thread-Titel kopieren": the title of the last converted report.
+    void copyThreadTitle();
 
     std::filesystem::path settingsPath_;
     WindowSeams seams_;
@@ -167,80 +175,84 @@ class MainWindow : public QWidget {
     QColor lastDialogColour_{Qt::black};
     update::UpdateCheck* updateCheck_ = nullptr;
     PreviewWindow* preview_ = nullptr;
+    QString threadTitle_; // of the last converted report
 
+    // The controls keep the names they have always had (tests and the settings rows refer
+    // to them); the comment beside each gives its caption or what it is.
     // Main window.
-    SideBanner* LMDFill1 = nullptr;
-    ReportMemo* Memo1 = nullptr;
-    QCheckBox* LMDCheckBox12 = nullptr;
-    QLineEdit* LMDEdit4 = nullptr;
-    QPushButton* LMDButton2 = nullptr;
-    QPushButton* LMDButton3 = nullptr;
-    QPushButton* LMDButton4 = nullptr;
-    QPushButton* LMDButton11 = nullptr;
-    QPushButton* LMDButton10 = nullptr;
-    QPushButton* LMDButton5 = nullptr;
-    QPushButton* LMDButton1 = nullptr;
-    QTabWidget* JvPageControl1 = nullptr;
-    QPushButton* LMDButton6 = nullptr;
+    SideBanner* LMDFill1 = nullptr;       // banner "Tarvolin - V…"; a click opens the about box
+    ReportMemo* Memo1 = nullptr;          // the report memo: the pasted report, then the post
+    QCheckBox* LMDCheckBox12 = nullptr;   // "SaveKB-Link:"
+    QLineEdit* LMDEdit4 = nullptr;        // the link address beside it
+    QPushButton* LMDButton2 = nullptr;    // "Einfügen"
+    QPushButton* LMDButton3 = nullptr;    // "Bearbeiten & Kopieren" (runs Button2Click)
+    QPushButton* LMDButton4 = nullptr;    // "Löschen"
+    QPushButton* LMDButton11 = nullptr;   // "Hilfe"
+    QPushButton* LMDButton10 = nullptr;   // "Über Tarvolin"
+    QPushButton* LMDButton5 = nullptr;    // "Beenden"
+    QPushButton* LMDButton1 = nullptr;    // "Optionen", the tall toggle of the options panel
+    QTabWidget* JvPageControl1 = nullptr; // the options tabs
+    QPushButton* LMDButton6 = nullptr;    // "Optionen speichern"
 
     // Tab "Allgemein".
-    QCheckBox* LMDCheckBox2 = nullptr;
-    QCheckBox* LMDCheckBox1 = nullptr;
-    QCheckBox* LMDCheckBox6 = nullptr;
-    QCheckBox* LMDCheckBox7 = nullptr;
-    QCheckBox* LMDCheckBox3 = nullptr;
-    QComboBox* JvComboBox2 = nullptr;
-    QRadioButton* LMDRadioButton9 = nullptr;
-    QRadioButton* LMDRadioButton10 = nullptr;
-    QRadioButton* LMDRadioButton12 = nullptr;
+    QCheckBox* LMDCheckBox2 = nullptr;        // "Techs entfernen"
+    QCheckBox* LMDCheckBox1 = nullptr;        // "Schiffszahl entfernen"
+    QCheckBox* LMDCheckBox6 = nullptr;        // "KB einfärben"
+    QCheckBox* LMDCheckBox7 = nullptr;        // "KB in Quote-Tags"
+    QCheckBox* LMDCheckBox3 = nullptr;        // "ausrichten:"
+    QComboBox* JvComboBox2 = nullptr;         // alignment: left, center, right
+    QRadioButton* LMDRadioButton9 = nullptr;  // "bbcode"
+    QRadioButton* LMDRadioButton10 = nullptr; // "rapitforum"
+    QRadioButton* LMDRadioButton12 = nullptr; // "Messenger"
     QButtonGroup* formatGroup_ = nullptr;
-    QLineEdit* LMDEdit1 = nullptr;
-    QRadioButton* LMDRadioButton1 = nullptr;
-    QRadioButton* LMDRadioButton2 = nullptr;
+    QCheckBox* LMDCheckBox13 = nullptr; // "Bilanz anhängen", in the free room below the formats
+    QLineEdit* LMDEdit1 = nullptr;      // shortening "Text:"
+    QRadioButton* LMDRadioButton1 = nullptr; // "1. Rund+Text+letzte Runde"
+    QRadioButton* LMDRadioButton2 = nullptr; // "Zusammenfassung"
     QButtonGroup* shorteningGroup_ = nullptr;
 
     // Tab "Farben".
-    QComboBox* JvComboBox1 = nullptr;
-    QLabel* LMDLabelFill585 = nullptr;
-    QLineEdit* LMDEdit90 = nullptr;
-    QLabel* LMDLabelFill587 = nullptr;
-    QLabel* LMDLabelFill589 = nullptr;
-    QPushButton* LMDButton9 = nullptr;
-    QPushButton* LMDButton7 = nullptr;
-    QPushButton* LMDButton8 = nullptr;
+    QComboBox* JvComboBox1 = nullptr;  // "Objekt:", the colour slot list
+    QLabel* LMDLabelFill585 = nullptr; // "Hex:" or "Farbcode:", the label of the colour text
+    QLineEdit* LMDEdit90 = nullptr;    // the colour text of the slot
+    QLabel* LMDLabelFill587 = nullptr; // colour preview on a white background
+    QLabel* LMDLabelFill589 = nullptr; // colour preview on a black background
+    QPushButton* LMDButton9 = nullptr; // "Wählen", the colour dialog
+    QPushButton* LMDButton7 = nullptr; // "Farbe speichern"
+    QPushButton* LMDButton8 = nullptr; // "Standard", the factory colours of the format
 
     // Tab "Koordinaten".
-    QRadioButton* LMDRadioButton3 = nullptr;
-    QRadioButton* LMDRadioButton4 = nullptr;
-    QRadioButton* LMDRadioButton5 = nullptr;
-    QRadioButton* LMDRadioButton11 = nullptr;
-    QLabel* LMDNImage16 = nullptr;
+    QRadioButton* LMDRadioButton3 = nullptr;  // "(1:1:1)", coordinates kept
+    QRadioButton* LMDRadioButton4 = nullptr;  // "(x:x:x)", coordinates masked
+    QRadioButton* LMDRadioButton5 = nullptr;  // "()", coordinates emptied
+    QRadioButton* LMDRadioButton11 = nullptr; // "(        / Text)", side labels
+    QLabel* LMDNImage16 = nullptr;            // the smiley inside the "(        / Text)" caption
     QButtonGroup* coordinateGroup_ = nullptr;
-    QRadioButton* LMDRadioButton46 = nullptr;
-    ArrowSpinBox* LMDSpinEdit1 = nullptr;
-    QLabel* LMDNImage17 = nullptr;
-    QRadioButton* LMDRadioButton47 = nullptr;
-    QLineEdit* LMDEdit2 = nullptr;
+    QRadioButton* LMDRadioButton46 = nullptr; // attacker "Smilie"
+    ArrowSpinBox* LMDSpinEdit1 = nullptr;     // attacker smiley number
+    QLabel* LMDNImage17 = nullptr;            // attacker smiley preview
+    QRadioButton* LMDRadioButton47 = nullptr; // attacker "Text"
+    QLineEdit* LMDEdit2 = nullptr;            // attacker label text
     QButtonGroup* attackerGroup_ = nullptr;
-    QRadioButton* LMDRadioButton48 = nullptr;
-    ArrowSpinBox* LMDSpinEdit2 = nullptr;
-    QLabel* LMDNImage18 = nullptr;
-    QRadioButton* LMDRadioButton49 = nullptr;
-    QLineEdit* LMDEdit3 = nullptr;
+    QRadioButton* LMDRadioButton48 = nullptr; // defender "Smilie"
+    ArrowSpinBox* LMDSpinEdit2 = nullptr;     // defender smiley number
+    QLabel* LMDNImage18 = nullptr;            // defender smiley preview
+    QRadioButton* LMDRadioButton49 = nullptr; // defender "Text"
+    QLineEdit* LMDEdit3 = nullptr;            // defender label text
     QButtonGroup* defenderGroup_ = nullptr;
 
     // Tab "Typenanzeige".
-    QRadioButton* LMDRadioButton7 = nullptr;
-    QRadioButton* LMDRadioButton6 = nullptr;
-    QRadioButton* LMDRadioButton8 = nullptr;
+    QRadioButton* LMDRadioButton7 = nullptr; // "Nebeneinander"
+    QRadioButton* LMDRadioButton6 = nullptr; // "Old School"
+    QRadioButton* LMDRadioButton8 = nullptr; // "Untereinander"
     QButtonGroup* fleetLayoutGroup_ = nullptr;
 
     // Tab " Updates ".
-    QCheckBox* LMDCheckBox5 = nullptr;
-    QPushButton* LMDButton12 = nullptr;
-    QPlainTextEdit* LMDMemo1 = nullptr;
-    QPushButton* LMDButton13 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QCheckBox* LMDCheckBox5 = nullptr;  // "Automatisch nach Updates suchen"
+    QPushButton* LMDButton12 = nullptr; // "Jetzt nach Updates suchen"
+    QPlainTextEdit* LMDMemo1 = nullptr; // "Suchergebnis:", the update check's log
+    QPushButton* LMDButton13 = nullptr; // "Downloadseite öffnen"
+    QTimer* Timer1 = nullptr;           // blinks the " Updates " tab once a newer version was found
 };
 
 } // namespace tarvolin::app

@@ -3,14 +3,16 @@
 #include "arrow_spin_box.hpp"
 #include "main_window.hpp"
 
+#include "settings/file_error.hpp"
+#include "settings/file_replace.hpp"
+
 #include <QButtonGroup>
 #include <QDir>
-#include <QFile>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QSet>
+#include <QStringList>
 
 namespace tarvolin::app {
 
@@ -42,31 +44,34 @@ QString MainWindow::smileyPath(int number) const {
 // leaves the image's picture as it was.
 QString MainWindow::loadSmiley(QLabel& image, int number, bool thumbnail) {
     const QString path = smileyPath(number);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return cannotOpenMessage(path, file.errorString());
+    const settings::FileContent file = settings::readWholeFile(path.toStdString());
+    if (file.status != settings::ReadStatus::Read) {
+        return cannotOpenMessage(path,
+                                 QString::fromUtf8(settings::germanFileErrorCause(file.error)));
     }
-    QImageReader reader(&file);
-    const QImage picture = reader.read();
+    const QImage picture = QImage::fromData(
+        QByteArrayView(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
     if (picture.isNull()) {
-        return cannotOpenMessage(path, reader.errorString());
+        return cannotOpenMessage(path, QStringLiteral("Sie ist kein lesbares Bild."));
     }
     image.setPixmap(thumbnail ? thumbnailOf(picture) : QPixmap::fromImage(picture));
     return {};
 }
 
-// A missing picture is reported (once, though two previews may want it) and start-up goes on,
-// so every option after it still arrives in its control.
+// Missing pictures are reported together in one message, each once though two previews may
+// want it, and start-up goes on, so every option after them still arrives in its control.
 void MainWindow::loadStartupPreviews() {
     const QString failures[] = {loadSmiley(*LMDNImage16, 1, true),
                                 loadSmiley(*LMDNImage17, LMDSpinEdit1->value(), false),
                                 loadSmiley(*LMDNImage18, LMDSpinEdit2->value(), false)};
-    QSet<QString> reported;
+    QStringList reported;
     for (const QString& failure : failures) {
         if (!failure.isEmpty() && !reported.contains(failure)) {
-            reported.insert(failure);
-            showError(failure);
+            reported.append(failure);
         }
+    }
+    if (!reported.isEmpty()) {
+        showError(reported.join(u'\n'));
     }
 }
 
@@ -87,12 +92,9 @@ void MainWindow::LMDSpinEdit2Change() {
 
 // Choosing the image markers gives each side that has no marker choice yet its smiley.
 void MainWindow::LMDRadioButton11Click() {
-    if (attackerGroup_->checkedButton() == nullptr) {
-        LMDRadioButton46->setChecked(true);
-    }
-    if (defenderGroup_->checkedButton() == nullptr) {
-        LMDRadioButton48->setChecked(true);
-    }
+    convert::Options options = readConversionOptions();
+    settings::giveSidesAMarker(options);
+    applySideMarkers(options);
 }
 
 } // namespace tarvolin::app

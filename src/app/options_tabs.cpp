@@ -22,8 +22,6 @@ namespace tarvolin::app {
 
 namespace {
 
-constexpr int smileyNumberMinimum = 1;
-constexpr int smileyNumberMaximum = 15;
 constexpr int updateBlinkIntervalMs = 1000;
 
 QButtonGroup* groupOf(QWidget* owner, const QString& name,
@@ -125,6 +123,9 @@ QWidget* MainWindow::buildGeneralTab() {
     formatGroup_ = groupOf(this, QStringLiteral("FormatGroup"),
                            {LMDRadioButton9, LMDRadioButton10, LMDRadioButton12});
     LMDRadioButton9->setChecked(true);
+    // Not a format: it found its room here, a row below the format buttons.
+    LMDCheckBox13 = placeWidget<QCheckBox>(format, QStringLiteral("LMDCheckBox13"),
+                                           {10, 110, 125, 17}, QStringLiteral("Bilanz anhängen"));
 
     auto* shortening = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox3"),
                                               {6, 144, 319, 88}, QStringLiteral("Kürzen"));
@@ -231,7 +232,7 @@ void MainWindow::buildSideGroup(QWidget* tab, const SideGroupNames& names, SideC
         placeWidget<QRadioButton>(side, names.text, {10, 98, 62, 17}, QStringLiteral("Text"));
     controls.edit = placeWidget<QLineEdit>(side, names.edit, {10, 120, 135, 22});
     controls.group = groupOf(this, names.group, {controls.smiley, controls.text});
-    controls.number->setRange(smileyNumberMinimum, smileyNumberMaximum);
+    controls.number->setRange(convert::firstSmiley, convert::lastSmiley);
     controls.preview->setAlignment(Qt::AlignCenter);
 }
 

@@ -2,6 +2,8 @@
 
 #include "convert/bbcode_html.hpp"
 #include "settings/ini_file.hpp"
+#include "settings/option_model.hpp"
+#include "settings_write.hpp"
 
 #include <QCheckBox>
 #include <QDir>
@@ -12,9 +14,6 @@
 
 namespace tarvolin::app {
 namespace {
-
-constexpr std::u32string_view optionsSection = U"Optionen";
-constexpr std::u32string_view darkBackgroundKey = U"VorschauDunkel";
 
 // The colours of a forum page in one of the two looks players know.
 struct ForumLook {
@@ -82,7 +81,7 @@ PreviewWindow::PreviewWindow(std::filesystem::path settingsPath, QString smileyF
     previewText = new SmileyOnlyBrowser(std::move(smileyFolder), this);
     buildControls();
     darkBackgroundSwitch->setChecked(
-        settings::IniFile(settingsPath_).readBool(optionsSection, darkBackgroundKey, true));
+        settings::loadPreviewDarkBackground(settings::IniFile(settingsPath_)));
     applyBackground();
     resize(640, 480);
 }
@@ -110,11 +109,9 @@ bool PreviewWindow::darkBackground() const {
 
 void PreviewWindow::switchBackground(bool dark) {
     applyBackground();
-    try {
-        settings::IniFile(settingsPath_).writeBool(optionsSection, darkBackgroundKey, dark);
-    } catch (const settings::WriteError& error) {
-        emit errorOccurred(QString::fromUtf8(error.what()));
-    }
+    writeSettingsOrReport(
+        [&] { settings::savePreviewDarkBackground(settings::IniFile(settingsPath_), dark); },
+        [this](const QString& message) { emit errorOccurred(message); });
 }
 
 void PreviewWindow::applyBackground() {

@@ -42,6 +42,9 @@ ReportMemo::ReportMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 QMenu* ReportMemo::createContextMenu() {
     QMenu* menu = createStandardContextMenu();
     menu->addSeparator();
+    QAction* title = menu->addAction(QStringLiteral("Thread-Titel kopieren"), this,
+                                     &ReportMemo::threadTitleRequested);
+    title->setEnabled(threadTitleAvailable_);
     menu->addAction(QStringLiteral("Vorschau"), this, &ReportMemo::previewRequested);
     return menu;
 }

@@ -5,12 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace tarvolin::app {
 
 namespace {
-
-constexpr char32_t byteOrderMark = U'\uFEFF';
 
 [[noreturn]] void refuse(const QString& message) {
     throw UnreadableDroppedFile(message.toStdString());
@@ -39,6 +40,18 @@ void refuseAnythingButASmallRegularFile(const QString& path) {
     }
 }
 
+// Windows editors save "Unicode" text as UTF-16 behind a byte-order mark, which names the
+// byte order; the mark itself is dropped.
+std::optional<std::u32string> decodeUtf16WithByteOrderMark(const QByteArray& bytes) {
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (!littleEndian && !bytes.startsWith("\xFE\xFF")) {
+        return std::nullopt;
+    }
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QString text = decoder.decode(bytes);
+    return text.toStdU32String();
+}
+
 } // namespace
 
 std::u32string readDroppedTextFile(const QString& path) {
@@ -55,12 +68,10 @@ std::u32string readDroppedTextFile(const QString& path) {
     if (bytes.size() > maxDroppedFileBytes) {
         refuse(tooLargeMessage(path));
     }
-    std::u32string text =
-        codec::decodeUtf8OrWindows1252(std::string_view(bytes.constData(), bytes.size()));
-    if (!text.empty() && text.front() == byteOrderMark) {
-        text.erase(0, 1);
+    if (const auto utf16 = decodeUtf16WithByteOrderMark(bytes)) {
+        return *utf16;
     }
-    return text;
+    return codec::decodeInputText(std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace tarvolin::app

@@ -17,10 +17,11 @@ class UnreadableDroppedFile : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The text of a file dropped onto the memo, decoded as UTF-8 where the bytes are UTF-8 and
-// as Windows-1252 elsewhere, without a leading byte-order mark. Only a regular file of at
-// most maxDroppedFileBytes is read, so a folder, a device or a named pipe is refused before
-// it is opened and nothing can block or run forever.
+// The text of a file dropped onto the memo, without a leading byte-order mark: UTF-16 when it
+// begins with a UTF-16 byte-order mark, else each line decoded as UTF-8 where it is UTF-8 and
+// as Windows-1252 elsewhere. Only a regular file of at most maxDroppedFileBytes is read, so a
+// folder, a device or a named pipe is refused before it is opened and nothing can block or
+// run forever.
 std::u32string readDroppedTextFile(const QString& path);
 
 } // namespace tarvolin::app

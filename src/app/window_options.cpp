@@ -47,18 +47,6 @@ Value valueOf(const std::vector<std::pair<Value, QAbstractButton*>>& choices,
     return nothingSelected;
 }
 
-// Alignment entries stand in the box in the order of the enumeration after Unselected.
-int alignmentIndex(Alignment alignment) {
-    return static_cast<int>(alignment) - 1;
-}
-
-Alignment alignmentAt(int index) {
-    if (index < 0 || index > 2) {
-        return Alignment::Unselected;
-    }
-    return static_cast<Alignment>(index + 1);
-}
-
 } // namespace
 
 MainWindow::Choices<CoordinateDisplay> MainWindow::coordinateChoices() const {
@@ -110,16 +98,21 @@ void MainWindow::applyConversionOptions(const convert::Options& options) {
     LMDCheckBox6->setChecked(options.colour);
     LMDCheckBox7->setChecked(options.quote);
     LMDCheckBox3->setChecked(options.align);
-    JvComboBox2->setCurrentIndex(alignmentIndex(options.alignment));
+    JvComboBox2->setCurrentIndex(convert::alignmentIndex(options.alignment));
     LMDCheckBox12->setChecked(options.link);
     LMDEdit4->setText(fromEngineText(options.linkAddress));
+    LMDCheckBox13->setChecked(options.balance);
 }
 
 // The number boxes take their values quietly: the previews are loaded once all options are
 // in, so no number change loads a picture on the way.
-void MainWindow::applySideLabels(const convert::Options& options) {
+void MainWindow::applySideMarkers(const convert::Options& options) {
     selectInGroup(*attackerGroup_, buttonFor(attackerChoices(), options.attacker.marker));
     selectInGroup(*defenderGroup_, buttonFor(defenderChoices(), options.defender.marker));
+}
+
+void MainWindow::applySideLabels(const convert::Options& options) {
+    applySideMarkers(options);
     const QSignalBlocker attackerNumber(LMDSpinEdit1);
     const QSignalBlocker defenderNumber(LMDSpinEdit2);
     LMDSpinEdit1->setValue(options.attacker.smiley);
@@ -164,9 +157,10 @@ convert::Options MainWindow::readConversionOptions() const {
     options.colour = LMDCheckBox6->isChecked();
     options.quote = LMDCheckBox7->isChecked();
     options.align = LMDCheckBox3->isChecked();
-    options.alignment = alignmentAt(JvComboBox2->currentIndex());
+    options.alignment = convert::alignmentAt(JvComboBox2->currentIndex());
     options.link = LMDCheckBox12->isChecked();
     options.linkAddress = toEngineText(LMDEdit4->text());
+    options.balance = LMDCheckBox13->isChecked();
     return options;
 }
 

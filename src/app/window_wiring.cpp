@@ -13,6 +13,7 @@
 namespace tarvolin::app {
 
 void MainWindow::connectHandlers() {
+    // "Bearbeiten & Kopieren" is LMDButton3, but its handler has always been Button2Click.
     connect(LMDButton3, &QPushButton::clicked, this, &MainWindow::Button2Click);
     connect(LMDButton1, &QPushButton::clicked, this, &MainWindow::LMDButton1Click);
     connect(LMDButton2, &QPushButton::clicked, this, &MainWindow::LMDButton2Click);
@@ -26,13 +27,17 @@ void MainWindow::connectHandlers() {
     connectUpdateCheck();
     connectPostPreview();
     connectShortcutsAndDrops();
+    connectThreadTitle();
 }
 
 void MainWindow::connectOptionHandlers() {
     connect(LMDButton7, &QPushButton::clicked, this, &MainWindow::LMDButton7Click);
     connect(LMDButton8, &QPushButton::clicked, this, &MainWindow::LMDButton8Click);
     connect(LMDButton9, &QPushButton::clicked, this, &MainWindow::LMDButton9Click);
-    connect(JvComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::JvComboBox1Change);
+    // Every pick from the list, by mouse, keys or wheel, sends activated, also when the entry
+    // picked is the one shown, which must show the slot's stored value afresh (it may have
+    // changed by "Standard"). currentIndexChanged would miss that pick.
+    connect(JvComboBox1, &QComboBox::activated, this, &MainWindow::JvComboBox1Change);
     connect(LMDRadioButton9, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton9Click);
     connect(LMDRadioButton10, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton10Click);
     connect(LMDRadioButton11, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton11Click);

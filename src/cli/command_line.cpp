@@ -15,8 +15,9 @@ bool isFlag(const std::string& argument) {
 
 const Flag* findFlag(std::string_view name) {
     const std::span<const Flag> table = flagTable();
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&](const Flag& flag) { return flag.name == name; });
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Flag& flag) {
+        return flag.name == name || (!flag.shortName.empty() && flag.shortName == name);
+    });
     return found == table.end() ? nullptr : &*found;
 }
 

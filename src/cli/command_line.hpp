@@ -20,6 +20,8 @@ struct Command {
     OptionOverrides overrides;
     bool crlf = false; // write the post with its "\r\n" line ends
     bool log = false;  // write the run's log lines to standard error
+    // Write the thread title instead of the post.
+    bool title = false;
 
     bool operator==(const Command&) const = default;
 };

@@ -38,7 +38,7 @@ std::optional<int> smileyNumber(std::string_view digits) {
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (digits.empty() || digits.front() == '-' || error != std::errc{} || stop != end ||
-        number < 1 || number > 15) {
+        number < convert::firstSmiley || number > convert::lastSmiley) {
         return std::nullopt;
     }
     return number;
@@ -185,6 +185,19 @@ const std::array flags = {
          }},
     Flag{"--no-link", "", "", U"\"SaveKB-Link:\" unchecked", false,
          setSwitch<&OptionOverrides::link, false>},
+    Flag{"--balance", "", "",
+         U"\"Bilanz anhängen\" checked: each side's gain or loss after the report", false,
+         setSwitch<&OptionOverrides::balance, true>},
+    Flag{"--no-balance", "", "", U"\"Bilanz anhängen\" unchecked", false,
+         setSwitch<&OptionOverrides::balance, false>},
+    Flag{"--title", "", "",
+         U"write the thread title instead of the post: the attackers' and the defenders'\n"
+         U"names and the units both sides lost; an empty line when the report names no fleet",
+         false,
+         [](Command& c, std::string_view) {
+             c.title = true;
+             return true;
+         }},
     Flag{"--crlf", "", "", U"write the post with \"\\r\\n\" line ends, exactly as converted", false,
          [](Command& c, std::string_view) {
              c.crlf = true;
@@ -200,14 +213,16 @@ const std::array flags = {
          [](Command& c, std::string_view) {
              c.action = Action::Help;
              return true;
-         }},
+         },
+         "-h"},
     Flag{"--version", "", "", U"show the version and exit", false,
          [](Command& c, std::string_view) {
              if (c.action != Action::Help) {
                  c.action = Action::Version;
              }
              return true;
-         }},
+         },
+         "-V"},
 };
 
 } // namespace

@@ -18,6 +18,7 @@ struct Flag {
     bool valueMayFollow;          // the value may also be the next argument
     // Stores the value in the command; false when the value is not one the flag accepts.
     bool (*apply)(Command& command, std::string_view value);
+    std::string_view shortName = {}; // "-h"; empty for a flag without one
 };
 
 // Every flag, in the order --help lists them.

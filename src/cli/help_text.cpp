@@ -13,9 +13,9 @@ namespace {
 constexpr std::u32string_view usage =
     U"Usage: tarvolin-convert [OPTIONS] [FILE]\n"
     U"\n"
-    U"Converts a German OGame combat report (KB) into a post, as \"Bearbeiten\" does in the\n"
-    U"window. Reads FILE, or standard input when FILE is absent or \"-\" (UTF-8 or\n"
-    U"Windows-1252), and writes the post to standard output in UTF-8.\n"
+    U"Converts a German OGame combat report (KB) into a post, as \"Bearbeiten & Kopieren\"\n"
+    U"does in the window. Reads FILE, or standard input when FILE is absent or \"-\" (each\n"
+    U"line UTF-8 or Windows-1252), and writes the post to standard output in UTF-8.\n"
     U"\n"
     U"The options are those the window starts with: they come from the settings file, whose\n"
     U"section \"Farben\" also gives the colours; a missing file gives the factory options and\n"
@@ -29,7 +29,11 @@ constexpr std::u32string_view exitStatus =
     U"Exit status: 0 converted, 1 input not readable, 2 bad usage.\n";
 
 std::string flagLine(const Flag& flag) {
-    std::string line = "  " + std::string(flag.name);
+    std::string line = "  ";
+    if (!flag.shortName.empty()) {
+        line += std::string(flag.shortName) + ", ";
+    }
+    line += flag.name;
     if (!flag.valueSyntax.empty()) {
         line += "=" + std::string(flag.valueSyntax);
     }

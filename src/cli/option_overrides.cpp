@@ -53,6 +53,7 @@ convert::Options resolveOptions(convert::Options fromSettings, const OptionOverr
     overrideWith(options.alignment, flags.alignment);
     overrideWith(options.link, flags.link);
     overrideWith(options.linkAddress, flags.linkAddress);
+    overrideWith(options.balance, flags.balance);
     giveUnmarkedSidesTheirSmiley(options);
     return options;
 }

@@ -34,6 +34,7 @@ struct OptionOverrides {
     std::optional<convert::Alignment> alignment;
     std::optional<bool> link;
     std::optional<std::u32string> linkAddress;
+    std::optional<bool> balance;
 
     bool operator==(const OptionOverrides&) const = default;
 };

@@ -24,8 +24,11 @@ std::string cannotRead(const std::string& source, int error) {
 std::variant<std::string, ReadError> readAll(std::FILE* stream, const std::string& source) {
     std::string bytes;
     char chunk[65536];
-    std::size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+    // A short count means the end or an error. Reading on would wait at a terminal for a
+    // second Ctrl+D, as the end of input there does not stay.
+    std::size_t count = sizeof chunk;
+    while (count == sizeof chunk) {
+        count = std::fread(chunk, 1, sizeof chunk, stream);
         bytes.append(chunk, count);
     }
     if (std::ferror(stream)) {
@@ -66,11 +69,7 @@ std::variant<std::string, ReadError> readInput(const std::optional<std::filesyst
 }
 
 std::u32string decodeReport(std::string_view bytes) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) {
-        bytes.remove_prefix(byteOrderMark.size());
-    }
-    return withCrLfLineEnds(codec::decodeUtf8OrWindows1252(bytes));
+    return withCrLfLineEnds(codec::decodeInputText(bytes));
 }
 
 } // namespace tarvolin::cli

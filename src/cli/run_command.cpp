@@ -1,5 +1,6 @@
 #include "run_command.hpp"
 
+#include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
 #include "help_text.hpp"
 #include "post_output.hpp"
@@ -9,6 +10,7 @@
 #include "settings/option_model.hpp"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace tarvolin::cli {
 
@@ -26,7 +28,15 @@ convert::ConversionResult convertWithSettings(const Command& command, std::u32st
     return convert::convertReport(std::move(report), options, colours);
 }
 
+// At a terminal the converter would otherwise wait without a word for text to be typed.
+void promptAtTerminal(const Command& command) {
+    if (!command.inputFile && isatty(STDIN_FILENO) == 1) {
+        writeAll(stderr, codec::encodeUtf8(U"Kampfbericht einfügen, Ende mit Strg+D\n"));
+    }
+}
+
 int runConversion(const Command& command) {
+    promptAtTerminal(command);
     std::variant<std::string, ReadError> input = readInput(command.inputFile);
     if (const ReadError* error = std::get_if<ReadError>(&input)) {
         return reportFailure(error->message);
@@ -35,6 +45,12 @@ int runConversion(const Command& command) {
         convertWithSettings(command, decodeReport(std::get<std::string>(input)));
     if (command.log) {
         writeAll(stderr, logBytes(result.log));
+    }
+    if (command.title) {
+        if (!writeAll(stdout, postBytes(result.threadTitle + U"\n", false))) {
+            return reportFailure("cannot write the title to standard output");
+        }
+        return success;
     }
     if (!writeAll(stdout, postBytes(result.post, command.crlf))) {
         return reportFailure("cannot write the post to standard output");

@@ -21,6 +21,17 @@ bool isUnicodeCharacter(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
+// Length of the first line with its line break: through "\n", or through a "\r" that no
+// "\n" follows; the whole text when it has no line break.
+std::size_t lineLength(std::string_view bytes) {
+    const std::size_t lineBreak = bytes.find_first_of("\r\n");
+    if (lineBreak == std::string_view::npos) {
+        return bytes.size();
+    }
+    const bool crLf = bytes[lineBreak] == '\r' && bytes.substr(lineBreak + 1).starts_with('\n');
+    return lineBreak + (crLf ? 2 : 1);
+}
+
 } // namespace
 
 char32_t decodeWindows1252Char(unsigned char byte) {
@@ -53,18 +64,29 @@ std::u32string decodeWindows1252(std::string_view bytes) {
 std::u32string decodeUtf8OrWindows1252(std::string_view bytes) {
     std::u32string text;
     text.reserve(bytes.size());
-    const char* position = bytes.data();
-    const char* const end = bytes.data() + bytes.size();
-    while (position != end) {
-        const char* invalid = utf8::find_invalid(position, end);
-        utf8::unchecked::utf8to32(position, invalid, std::back_inserter(text));
-        if (invalid == end) {
-            break;
+    while (!bytes.empty()) {
+        const std::string_view line = bytes.substr(0, lineLength(bytes));
+        if (isValidUtf8(line)) {
+            utf8::unchecked::utf8to32(line.begin(), line.end(), std::back_inserter(text));
+        } else {
+            for (const char byte : line) {
+                text.push_back(decodeWindows1252Char(static_cast<unsigned char>(byte)));
+            }
         }
-        text.push_back(decodeWindows1252Char(static_cast<unsigned char>(*invalid)));
-        position = invalid + 1;
+        bytes.remove_prefix(line.size());
     }
     return text;
+}
+
+std::u32string decodeInputText(std::string_view bytes) {
+    if (bytes.starts_with(utf8ByteOrderMark)) {
+        bytes.remove_prefix(utf8ByteOrderMark.size());
+    }
+    return decodeUtf8OrWindows1252(bytes);
+}
+
+bool isUtf8Line(std::string_view line) {
+    return hasNonAscii(line) && isValidUtf8(line);
 }
 
 std::optional<std::string> encodeWindows1252(std::u32string_view text) {

@@ -8,12 +8,23 @@
 // and the engine's text, one char32_t per character.
 namespace tarvolin::codec {
 
-// Decodes UTF-8; every byte that does not start a valid UTF-8 sequence is read as one
-// Windows-1252 character instead, and decoding goes on with the next byte. So every input
-// decodes, no byte is dropped, and a text that mixes both encodings (a Windows-1252 file
-// into which UTF-8 text was pasted) keeps both parts readable. A leading byte-order mark
-// is kept.
+// The UTF-8 byte-order mark that Windows editors put at the start of a file.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Decodes text line by line: each line, through its "\n" or through a "\r" not followed by
+// "\n", is read as UTF-8 when it is valid UTF-8 and as Windows-1252 otherwise. A file in
+// either encoding thus decodes whole, and a line of the other encoding in it (pasted from
+// elsewhere) garbles nothing around it. Every input decodes and no byte is dropped; a
+// byte-order mark is kept.
 std::u32string decodeUtf8OrWindows1252(std::string_view bytes);
+
+// The text of a file or a stream: a leading UTF-8 byte-order mark dropped, the rest decoded
+// line by line as decodeUtf8OrWindows1252 does.
+std::u32string decodeInputText(std::string_view bytes);
+
+// True when a line reads as UTF-8 rather than as Windows-1252: it is valid UTF-8 and holds
+// a byte above 0x7F (a line of ASCII reads the same either way).
+bool isUtf8Line(std::string_view line);
 
 // Decodes Windows-1252. The five bytes it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // become the control characters of the same code.

@@ -1,5 +1,7 @@
 #include "bbcode_html.hpp"
 
+#include "characters.hpp"
+
 #include <tarvolin/build_config.hpp>
 
 #include <algorithm>
@@ -33,7 +35,6 @@ constexpr std::array<TagName, 10> tagNames{{{U"b", Tag::Bold},
 constexpr std::size_t longestTag = 2048;
 // Deeper nesting is shown as text; forums limit it too, and it bounds the pairing work.
 constexpr std::size_t deepestNesting = 64;
-constexpr int smileyCount = 15;
 constexpr TextView smileyScheme = U"smiley:";
 
 enum class Kind { Text, Open, Close, Image, RawUrl };
@@ -70,16 +71,8 @@ std::optional<Tag> tagNamed(TextView name) {
     return std::nullopt;
 }
 
-bool isHexDigit(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (lower(c) >= U'a' && lower(c) <= U'f');
-}
-
 bool isLetter(char32_t c) {
     return lower(c) >= U'a' && lower(c) <= U'z';
-}
-
-bool isDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
 }
 
 // "#" with three or six hexadecimal digits, or a colour name of letters only.
@@ -87,7 +80,7 @@ bool isColourValue(TextView value) {
     if (!value.empty() && value.front() == U'#') {
         const auto digits = value.substr(1);
         return (digits.size() == 3 || digits.size() == 6) &&
-               std::all_of(digits.begin(), digits.end(), isHexDigit);
+               std::all_of(digits.begin(), digits.end(), isHexadecimalDigit);
     }
     return !value.empty() && value.size() <= 20 &&
            std::all_of(value.begin(), value.end(), isLetter);
@@ -95,7 +88,8 @@ bool isColourValue(TextView value) {
 
 // Font sizes in points, 1 to 36.
 bool isSizeValue(TextView value) {
-    if (value.empty() || value.size() > 2 || !std::all_of(value.begin(), value.end(), isDigit)) {
+    if (value.empty() || value.size() > 2 ||
+        !std::all_of(value.begin(), value.end(), isDecimalDigit)) {
         return false;
     }
     const int size = std::stoi(std::string(value.begin(), value.end()));
@@ -306,14 +300,15 @@ void appendEscaped(Text& html, TextView text) {
     }
 }
 
-// A smiley number as the post writes it: 1 to 15, no leading zero.
+// A smiley number as the post writes it: firstSmiley to lastSmiley, no leading zero.
 std::optional<int> smileyNumber(TextView digits) {
     if (digits.empty() || digits.size() > 2 || digits.front() == U'0' ||
-        !std::all_of(digits.begin(), digits.end(), isDigit)) {
+        !std::all_of(digits.begin(), digits.end(), isDecimalDigit)) {
         return std::nullopt;
     }
     const int number = std::stoi(std::string(digits.begin(), digits.end()));
-    return number <= smileyCount ? std::optional<int>(number) : std::nullopt;
+    return number >= firstSmiley && number <= lastSmiley ? std::optional<int>(number)
+                                                         : std::nullopt;
 }
 
 // The number of a smiley on the program's image server: base address, number, ".gif".

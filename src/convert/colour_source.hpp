@@ -14,10 +14,4 @@ class ColourSource {
     virtual std::u32string colour(std::u32string_view slot) const = 0;
 };
 
-// A colour source without any colours, for runs without a settings file.
-class NoColours final : public ColourSource {
-  public:
-    std::u32string colour(std::u32string_view) const override { return {}; }
-};
-
 } // namespace tarvolin::convert

@@ -6,12 +6,6 @@
 namespace tarvolin::convert {
 namespace {
 
-// The ship and defence types that have a colour slot of the same name.
-constexpr std::array<TextView, 18> colourableTypes{
-    U"Gr.Trans",    U"L.Jäger", U"Kreuzer",    U"Schlachts.", U"Zerst.",  U"S.Jäger",
-    U"Kol.Schiff.", U"Recy.",   U"Spio.Sonde", U"Bomber",     U"Sol.Sat", U"Rip",
-    U"Schlachtkr.", U"Rak.",    U"L.Laser",    U"Gauß",       U"Ion.W",   U"Plasma"};
-
 bool isColourable(TextView name) {
     return std::find(colourableTypes.begin(), colourableTypes.end(), name) != colourableTypes.end();
 }

@@ -7,7 +7,17 @@
 #include "options.hpp"
 #include "text.hpp"
 
+#include <array>
+
 namespace tarvolin::convert {
+
+// The ship and defence types that `colorize` colours, each through the colour slot of the
+// same name. "Kol.Schiff." keeps its full stop: it is the slot's name in every settings file,
+// so a table cell "Kol. Schiff." joined to "Kol.Schiff." finds its colour.
+inline constexpr std::array<TextView, 18> colourableTypes{
+    U"Gr.Trans",    U"L.Jäger", U"Kreuzer",    U"Schlachts.", U"Zerst.",  U"S.Jäger",
+    U"Kol.Schiff.", U"Recy.",   U"Spio.Sonde", U"Bomber",     U"Sol.Sat", U"Rip",
+    U"Schlachtkr.", U"Rak.",    U"L.Laser",    U"Gauß",       U"Ion.W",   U"Plasma"};
 
 struct TagPair {
     Text open;

@@ -5,6 +5,7 @@
 
 #include "conversion.hpp"
 
+#include "balance.hpp"
 #include "stages.hpp"
 
 #include <utility>
@@ -27,6 +28,10 @@ ConversionResult convertReport(std::u32string input, const Options& options,
         erase(input, 1, 2);
         log.emplace_back(U"Leerzeile am Anfang... gelöscht!");
     }
+
+    // The balance and the title read the report as pasted, before any stage changes it.
+    const BattleFigures figures = readBattleFigures(input);
+    result.threadTitle = threadTitle(input, figures);
 
     Rounds rounds = extractRounds(input);
     log.emplace_back(rounds.singleRound ? U"Es gibt offensichtlich nur eine Runde..."
@@ -71,7 +76,14 @@ ConversionResult convertReport(std::u32string input, const Options& options,
     first = breakTypeRows(std::move(first));
     last = breakTypeRows(std::move(last));
 
-    result.post = assemblePost(joinRounds(rounds, input, options), options);
+    Text balance;
+    if (options.balance) {
+        balance = balanceBlock(figures, options, colours);
+        if (balance.empty()) {
+            log.emplace_back(U"Bilanz: kein Ergebnis im KB gefunden");
+        }
+    }
+    result.post = assemblePost(joinRounds(rounds, input, options), options, balance);
     result.firstRound = std::move(rounds.first);
     result.lastRound = std::move(rounds.last);
     result.singleRound = rounds.singleRound;

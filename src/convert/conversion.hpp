@@ -14,6 +14,7 @@ struct ConversionResult {
     std::u32string firstRound;       // first-round buffer as the join found it
     std::u32string lastRound;        // last-round buffer as the join found it
     bool singleRound = false;        // the report holds no firing round
+    std::u32string threadTitle;      // the sides and their losses; empty without fleet headings
 };
 
 // One conversion run: turns a pasted report (with "\r\n" line ends) into a post.

@@ -49,11 +49,10 @@ Text labelFor(std::ptrdiff_t attacker, std::ptrdiff_t defender, std::ptrdiff_t p
     return U")";
 }
 
-// Deletes through the ")" that closes the round; a ")" standing before the round's "("
-// must not make the next round find the same "(" and copy the text before it again.
-void dropThroughClosing(Rest& rest, std::size_t openingParen) {
-    rest.dropThrough(U")");
-    rest.skipPast(openingParen + 1);
+// Moves the first n characters of the rest to the head.
+void moveToHead(Rest& rest, Text& head, std::ptrdiff_t n) {
+    head.append(rest.first(n));
+    rest.drop(n);
 }
 
 Text keepCoordinates(TextView buffer) {
@@ -70,17 +69,22 @@ Text keepCoordinates(TextView buffer) {
     return head.append(rest.view());
 }
 
+// Each round moves the text through the next "(" to the head and deletes through the first
+// ")" after it. A ")" standing before that "(" (a smiley in a chat line or a player's name)
+// is plain text; a "(" that nothing closes ends the pass, its text kept as it is.
 Text replaceFirstRound(TextView buffer, const Options& options) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(U"(") && rest.holds(U")")) {
+    while (rest.holds(U"(")) {
         const auto attacker = rest.pos(U"Angreifer");
         const auto defender = rest.pos(U"Verteidiger");
         const auto paren = rest.pos(U"(");
-        const auto parenAt = rest.absolute(paren);
-        head.append(rest.first(paren));
-        dropThroughClosing(rest, parenAt);
+        moveToHead(rest, head, paren);
+        if (!rest.holds(U")")) {
+            break;
+        }
+        rest.dropThrough(U")");
         switch (options.coordinates) {
         case CoordinateDisplay::Mask:
             head.append(mask).append(U"\r\n");
@@ -101,16 +105,16 @@ Text replaceLastRound(TextView buffer, const Options& options) {
     Text head;
     head.reserve(buffer.size());
     const bool labels = options.coordinates == CoordinateDisplay::Label;
-    while (rest.holds(U"(") && rest.holds(U")")) {
-        const auto paren = rest.pos(U"(");
-        const auto parenAt = rest.absolute(paren);
-        if (labels) {
-            head.append(rest.first(paren - 1)).append(U"\r\n");
-        } else {
-            head.append(rest.first(paren));
+    while (rest.holds(U"(")) {
+        // The rest begins with the "(" in label mode and just after it otherwise.
+        moveToHead(rest, head, labels ? rest.pos(U"(") - 1 : rest.pos(U"("));
+        if (!rest.holds(U")")) {
+            break;
         }
-        dropThroughClosing(rest, parenAt);
-        if (options.coordinates == CoordinateDisplay::Mask) {
+        rest.dropThrough(U")");
+        if (labels) {
+            head.append(U"\r\n");
+        } else if (options.coordinates == CoordinateDisplay::Mask) {
             head.append(mask).append(U"\r\n");
         } else if (options.coordinates == CoordinateDisplay::Empty) {
             head.append(U")\r\n");

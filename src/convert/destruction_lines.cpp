@@ -44,6 +44,7 @@ Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Optio
         if (rest.holds(destroyed)) {
             const auto at = rest.pos(destroyed);
             head.append(rest.first(at - 1));
+            // The text in front of the word and the word itself (ten characters).
             rest.drop(at + 9);
             head.append(destructionMark(immediate, options, colours));
         }

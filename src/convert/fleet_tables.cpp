@@ -64,11 +64,15 @@ Text entryLayout(TextView buffer, const Options& options, const ColourSource& co
     head.reserve(buffer.size());
     while (rest.holds(U"Typ")) {
         head.append(rest.before(U"Typ"));
+        // "Typ" and the separator after it go; the label is not part of an entry.
         rest.drop(rest.pos(U"Typ") + 3);
         Text typeCells(rest.before(lineBreak));
+        // Likewise "Anz." and its separator.
         rest.drop(rest.pos(U"Anz.") + 4);
         const TextView countCells = rest.before(lineBreak);
         const Text counts(countCells);
+        // The count row's line break and the two characters after it: the empty line that
+        // follows a table, since the entries end with their own empty line.
         rest.drop(rest.pos(lineBreak) + 3);
         typeCells = replaceFirst(typeCells, U"Sol. Sat", U"Sol.Sat");
         typeCells = replaceFirst(typeCells, U"Kol. Schiff", U"Kol.Schiff");
@@ -122,12 +126,14 @@ Text oldSchoolLayout(TextView buffer, const Options& options, const ColourSource
     Text head;
     head.reserve(joined.size());
     while (rest.holds(U"Typ")) {
+        // "Typ" and its separator stay in front: the old-school rows keep their label.
         const auto typeEnd = rest.pos(U"Typ") + 3;
         head.append(rest.first(typeEnd));
         rest.drop(typeEnd);
         const Text typeCells = trimmed(rest.before(lineBreak));
         const TextView separator = rest.holds(U"\t") ? U"\t" : U" ";
         const Text countLabel = U"Anz." + Text(separator);
+        // The type cells, their line break and the five characters "Anz." plus separator.
         rest.drop(rest.pos(lineBreak) + 6);
         Text countCells;
         if (rest.holds(lineBreak)) {

@@ -16,4 +16,31 @@ std::u32string alignmentTag(Alignment alignment) {
     return {};
 }
 
+int alignmentIndex(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Left:
+        return 0;
+    case Alignment::Center:
+        return 1;
+    case Alignment::Right:
+        return 2;
+    case Alignment::Unselected:
+        break;
+    }
+    return -1;
+}
+
+Alignment alignmentAt(int index) {
+    switch (index) {
+    case 0:
+        return Alignment::Left;
+    case 1:
+        return Alignment::Center;
+    case 2:
+        return Alignment::Right;
+    default:
+        return Alignment::Unselected;
+    }
+}
+
 } // namespace tarvolin::convert

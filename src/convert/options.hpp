@@ -21,9 +21,21 @@ enum class FleetLayout { None, SideBySide, OldSchool, List };
 // Entry of the alignment box; Unselected when no entry is chosen.
 enum class Alignment { Unselected, Left, Center, Right };
 
+// The alignment's entry in the box "ausrichten:", which is also the number the settings file
+// keeps for it: left 0, center 1, right 2; -1 for Unselected, and Unselected for any other.
+int alignmentIndex(Alignment alignment);
+Alignment alignmentAt(int index);
+
+// The smiley images a side label can show, numbered firstSmiley to lastSmiley, and each
+// side's smiley before the user chose one.
+inline constexpr int firstSmiley = 1;
+inline constexpr int lastSmiley = 15;
+inline constexpr int attackerDefaultSmiley = 3;
+inline constexpr int defenderDefaultSmiley = 1;
+
 struct SideLabel {
     SideMarker marker = SideMarker::None;
-    int smiley = 0; // 1 to 15
+    int smiley = 0; // firstSmiley to lastSmiley; 0 before one was chosen
     std::u32string text;
 
     bool operator==(const SideLabel&) const = default;
@@ -35,8 +47,8 @@ struct Options {
     Shortening shortening = Shortening::FirstTextLast;
     std::u32string shorteningText = U"Kabooom";
     CoordinateDisplay coordinates = CoordinateDisplay::Label;
-    SideLabel attacker{SideMarker::Smiley, 3, {}};
-    SideLabel defender{SideMarker::Smiley, 1, {}};
+    SideLabel attacker{SideMarker::Smiley, attackerDefaultSmiley, {}};
+    SideLabel defender{SideMarker::Smiley, defenderDefaultSmiley, {}};
     bool removeTechs = false;
     bool removeCounts = false;
     bool colour = false;
@@ -47,6 +59,7 @@ struct Options {
     FleetLayout layout = FleetLayout::SideBySide;
     bool link = false;
     std::u32string linkAddress;
+    bool balance = false; // "Bilanz anhängen"
 
     bool operator==(const Options&) const = default;
 };

@@ -1,5 +1,6 @@
-// Post assembly: the shortened report gets the optional SaveKB link and the program's footer,
-// is wrapped in alignment and quote tags on request, and loses surplus empty lines.
+// Post assembly: the shortened report gets the optional balance, the optional SaveKB link
+// and the program's footer, is wrapped in alignment and quote tags on request, and loses
+// surplus empty lines.
 
 #include "stages.hpp"
 
@@ -9,7 +10,7 @@
 
 namespace tarvolin::convert {
 
-Text assemblePost(TextView joined, const Options& options) {
+Text assemblePost(TextView joined, const Options& options, TextView balance) {
     const bool messenger = options.format == MarkupFormat::Messenger;
     const bool aligned = options.align && !messenger && options.alignment != Alignment::Unselected;
     const bool quoted = options.quote && !messenger;
@@ -17,9 +18,10 @@ Text assemblePost(TextView joined, const Options& options) {
     const Text version(build::versionText);
     const Text maker(build::makerAddress);
 
-    // The quote tags stand outside the alignment tags, and both enclose link and footer.
+    // The quote tags stand outside the alignment tags, and both enclose balance, link and
+    // footer.
     Text post;
-    post.reserve(joined.size() + options.linkAddress.size() + 200);
+    post.reserve(joined.size() + balance.size() + options.linkAddress.size() + 200);
     if (quoted) {
         post += U"[quote]";
     }
@@ -27,6 +29,9 @@ Text assemblePost(TextView joined, const Options& options) {
         post.append(U"[").append(tag).append(U"]");
     }
     post += joined;
+    if (!balance.empty()) {
+        post.append(U"\r\n\r\n").append(balance);
+    }
     if (options.link) {
         post += messenger ? U"\r\n\r\nSaveKB-Link: " : U"\r\n\r\nSaveKB-Link: [url]";
         post += options.linkAddress;

@@ -38,34 +38,47 @@ Text takeAmount(Rest& rest, TextView marker) {
     return amount;
 }
 
-// Moves the text up to and including the marker and `extra` more characters to the head.
-void moveThrough(Rest& rest, Text& head, TextView marker, std::ptrdiff_t extra) {
-    const auto n = rest.pos(marker) + extra;
+// How many characters of the rest run up to the end of the marker, plus `beyond` more.
+// An absent marker has position 0, so the count is then the marker's length - 1 + beyond:
+// the step goes on with the text it has, as the result lines need no error path.
+std::ptrdiff_t throughMarker(Rest& rest, TextView marker, std::ptrdiff_t beyond = 0) {
+    return rest.pos(marker) - 1 + static_cast<std::ptrdiff_t>(marker.size()) + beyond;
+}
+
+// Moves the text up to the end of the marker, and `beyond` more characters, to the head.
+void moveThrough(Rest& rest, Text& head, TextView marker, std::ptrdiff_t beyond = 0) {
+    const auto n = throughMarker(rest, marker, beyond);
     head.append(rest.first(n));
     rest.drop(n);
 }
 
+// The loot line is rebuilt from literals: what stood between the amounts (", " after the
+// metal, " und " after the crystal) is dropped with the marker and written anew.
+// The two characters after " Deuterium" (".\r" of the line end) are dropped and not put
+// back, so the line loses its full stop and keeps a lone "\n". That is meant: posts that
+// players already share look this way, so do not "fix" it.
 Text rewriteLoot(Text buffer) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U"Er erbeutet", 12);
-    const auto cutAmount = [&](TextView marker, std::ptrdiff_t extra, TextView literal) {
+    // "Er erbeutet" and the two characters after it (its line break) stay in front.
+    moveThrough(rest, head, U"Er erbeutet", 2);
+    const auto cutAmount = [&](TextView marker, std::ptrdiff_t beyond, TextView literal) {
         const Text amount(rest.before(marker));
-        rest.drop(rest.pos(marker) + extra);
+        rest.drop(throughMarker(rest, marker, beyond));
         head.append(points(amount)).append(literal);
     };
-    cutAmount(U" Metall", 8, U" Metall, ");
-    cutAmount(U" Kristall", 13, U" Kristall und ");
-    cutAmount(U" Deuterium", 11, U" Deuterium");
+    cutAmount(U" Metall", 2, U" Metall, ");
+    cutAmount(U" Kristall", 5, U" Kristall und ");
+    cutAmount(U" Deuterium", 2, U" Deuterium");
     return spliced(std::move(buffer), head, rest);
 }
 
 Text rewriteLosses(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U" insgesamt ", 10);
+    moveThrough(rest, head, U" insgesamt ");
     head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
-    moveThrough(rest, head, U" insgesamt ", 10);
+    moveThrough(rest, head, U" insgesamt ");
     head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
     return spliced(std::move(buffer), head, rest);
 }
@@ -73,9 +86,9 @@ Text rewriteLosses(Text buffer, const Options& options, const ColourSource& colo
 Text rewriteDebris(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U" liegen nun ", 11);
+    moveThrough(rest, head, U" liegen nun ");
     head.append(emphasise(points(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
-    moveThrough(rest, head, U" und ", 4);
+    moveThrough(rest, head, U" und ");
     head.append(
         emphasise(points(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
     return spliced(std::move(buffer), head, rest);

@@ -12,6 +12,7 @@ constexpr TextView firingLine = U"Die angreifende Flotte";
 constexpr TextView separatorLine = U"=================";
 
 Text firstRoundOf(TextView report, bool& singleRound) {
+    // The first round ends before the line break in front of the first firing line.
     if (const auto p = pos(firingLine, report); p > 0) {
         return copy(report, 1, p - 3);
     }
@@ -42,6 +43,7 @@ Text lastRoundOf(TextView report) {
 Text summaryOf(TextView lastRound) {
     Text summary =
         copy(lastRound, pos(U"Der", lastRound), static_cast<std::ptrdiff_t>(lastRound.size()));
+    // Cut after the full stop of the debris sentence, the last result line a summary keeps.
     summary = copy(summary, 1, pos(U"Kristall.", summary) + 8);
     erase(summary, pos(U"\r\n\r\n", summary), 2);
     return summary;
@@ -65,6 +67,9 @@ Text joinRounds(const Rounds& rounds, TextView report, const Options& options) {
             Text joined;
             joined.reserve(rounds.first.size() + last.size());
             joined.append(rounds.first);
+            // From four characters before the outcome sentence, normally the empty line in
+            // front of the result lines. The count always reaches the end of the buffer;
+            // the 200 is surplus the copy clamps away.
             joined.append(slice(last, q - 4, static_cast<std::ptrdiff_t>(last.size()) - q + 200));
             return joined;
         }

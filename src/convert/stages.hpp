@@ -43,7 +43,8 @@ Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Optio
 Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource& colours);
 
 // post_assembly.cpp
-Text assemblePost(TextView joined, const Options& options);
+// The balance, when not empty, follows the joined report as its own paragraph.
+Text assemblePost(TextView joined, const Options& options, TextView balance = {});
 Text removeSurplusEmptyLines(Text text);
 
 } // namespace tarvolin::convert

@@ -63,21 +63,18 @@ Text removeStructureRowsFirstRound(Text buffer) {
     return head.append(rest.view());
 }
 
+// As in the first round each table is cut through its armament row and then through its
+// shields row, so the "Schilde:" of a technology line standing in front of the table (a
+// destroyed fleet that kept its line) does not count.
 Text removeStructureRowsLastRound(Text buffer) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
     while (rest.holds(armament)) {
-        const auto armamentAt = rest.absolute(rest.pos(armament));
-        if (!rest.holds(U"Schilde") && resumeLastRound(rest) <= 0) {
-            break; // the round would remove nothing and find the same table again
-        }
         head.append(rest.before(armament)).append(U"\r\n");
+        rest.dropThrough(armament);
         rest.dropThrough(U"Schilde");
         rest.drop(resumeLastRound(rest));
-        // Shields standing before the table must not make the next round copy the same
-        // text in front of it a second time.
-        rest.skipPast(armamentAt + armament.size());
     }
     return head.append(rest.view());
 }

@@ -6,19 +6,25 @@
 
 namespace tarvolin::convert {
 
+// Each round moves the text before the next "Waffen:" to the head and deletes that
+// "Waffen:", the first "Hülle:" after it and the first "%" after that. A hull value pasted
+// without its line, or a chat line that names "Waffen:", stays as it is: a "Waffen:" not
+// followed by "Hülle:" and "%" ends the pass.
 Text removeTechLines(Text buffer) {
     constexpr TextView weapons = U"Waffen:";
+    constexpr TextView hull = U"Hülle:";
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(weapons) && (rest.holds(U"Hülle:") || rest.holds(U"%"))) {
-        const auto weaponsAt = rest.absolute(rest.pos(weapons));
+    while (rest.holds(weapons)) {
         head.append(rest.before(weapons));
-        rest.dropThrough(U"Hülle:");
+        rest.drop(rest.pos(weapons) - 1);
+        const auto hullAt = rest.pos(hull);
+        if (hullAt == 0 || rest.view().find(U'%', hullAt - 1 + hull.size()) == TextView::npos) {
+            break;
+        }
+        rest.dropThrough(hull);
         rest.dropThrough(U"%");
-        // A hull value standing before "Waffen:" must not make the next round find the
-        // same "Waffen:" and copy the text before it a second time.
-        rest.skipPast(weaponsAt + weapons.size());
     }
     return head.append(rest.view());
 }

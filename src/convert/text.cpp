@@ -87,8 +87,4 @@ void Rest::drop(std::ptrdiff_t n) {
     }
 }
 
-void Rest::skipPast(std::size_t absoluteEnd) {
-    offset_ = std::max(offset_, std::min(absoluteEnd, text_.size()));
-}
-
 } // namespace tarvolin::convert

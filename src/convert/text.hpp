@@ -53,10 +53,6 @@ class Rest {
     void drop(std::ptrdiff_t n);
     // Deletes the first characters through the marker's first character; nothing when absent.
     void dropThrough(TextView marker) { drop(pos(marker)); }
-    // Moves the rest to just past an absolute index of the text, if it is not there yet.
-    void skipPast(std::size_t absoluteEnd);
-    // Absolute index (0-based, in the whole text) of a 1-based position in the rest.
-    std::size_t absolute(std::ptrdiff_t position) const { return offset_ + position - 1; }
 
     TextView view() const { return text_.substr(offset_); }
     std::size_t offset() const { return offset_; }

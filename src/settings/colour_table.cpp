@@ -1,6 +1,7 @@
 #include "settings/colour_table.hpp"
 
 #include "common/text_codec.hpp"
+#include "convert/characters.hpp"
 
 #include <algorithm>
 
@@ -23,24 +24,8 @@ const std::array<ColourSlot, 23> colourSlots = {{
 
 namespace {
 
-// The slot whose emptiness marks a settings file that never got its colours.
-constexpr std::u32string_view seedMarkerSlot = U"S.Jäger";
-
 std::u32string_view pairOf(std::u32string_view text, std::size_t first) {
     return first < text.size() ? text.substr(first, 2) : std::u32string_view{};
-}
-
-int hexadecimalDigit(char32_t c) {
-    if (c >= U'0' && c <= U'9') {
-        return static_cast<int>(c - U'0');
-    }
-    if (c >= U'a' && c <= U'f') {
-        return static_cast<int>(c - U'a' + 10);
-    }
-    if (c >= U'A' && c <= U'F') {
-        return static_cast<int>(c - U'A' + 10);
-    }
-    return -1;
 }
 
 } // namespace
@@ -53,12 +38,15 @@ void writeFactoryColours(const IniFile& file, FactoryColours table) {
     }
 }
 
-bool seedFactoryColours(const IniFile& file) {
-    if (!file.readString(coloursSection, seedMarkerSlot, U"").empty()) {
-        return false;
+std::size_t seedAbsentColourSlots(const IniFile& file) {
+    std::size_t written = 0;
+    for (const ColourSlot& slot : colourSlots) {
+        if (!file.hasKey(coloursSection, slot.name)) {
+            file.writeString(coloursSection, slot.name, slot.bbcodeDefault);
+            ++written;
+        }
     }
-    writeFactoryColours(file, FactoryColours::Bbcode);
-    return true;
+    return written;
 }
 
 std::u32string ColorToHtmlColor(PlatformColour colour) {
@@ -79,15 +67,14 @@ PlatformColour HtmlColorToColor(std::u32string_view text) {
     digits += pairOf(rest, 2);
     digits += pairOf(rest, 0);
     const bool isHexadecimal =
-        !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                       [](char32_t c) { return hexadecimalDigit(c) >= 0; });
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), convert::isHexadecimalDigit);
     if (!isHexadecimal) {
         throw ColourConversionError("'$" + codec::encodeUtf8(digits) +
                                     "' ist kein gültiger Integerwert");
     }
     PlatformColour colour = 0;
     for (char32_t c : digits) {
-        colour = colour * 16 + static_cast<PlatformColour>(hexadecimalDigit(c));
+        colour = colour * 16 + static_cast<PlatformColour>(convert::hexadecimalDigitValue(c));
     }
     return colour;
 }

@@ -3,6 +3,7 @@
 #include "settings/ini_file.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,9 +30,11 @@ enum class FactoryColours { Bbcode, Rapitforum };
 // WriteError at the failing slot; slots written before it keep their new values.
 void writeFactoryColours(const IniFile& file, FactoryColours table);
 
-// The first-start seeding: when "S.Jäger" of section "Farben" reads empty (missing or
-// present and empty), writes the bbcode factory table. True when it wrote. Throws WriteError.
-bool seedFactoryColours(const IniFile& file);
+// The start-up seeding: every slot key absent from section "Farben" gets its bbcode factory
+// value, in the table's order; a present value, an empty one included, is the player's and
+// stays. A first start (no file) thus gets all 23, a complete table nothing. Returns how
+// many slots it wrote. Throws WriteError at the failing slot.
+std::size_t seedAbsentColourSlots(const IniFile& file);
 
 // A colour text that does not yield a hexadecimal number; what() is the message the user
 // reads, "'$…' ist kein gültiger Integerwert" (UTF-8).

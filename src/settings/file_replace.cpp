@@ -2,6 +2,7 @@
 
 #include "settings/file_system.hpp"
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,13 +20,17 @@ std::filesystem::path realTarget(const std::filesystem::path& path) {
     return error ? path : target;
 }
 
-bool createFolderOf(const std::filesystem::path& path) {
+// 0, or the error number; a file standing where a folder of the path should be is ENOTDIR.
+int createFolderOf(const std::filesystem::path& path) {
     if (!path.has_parent_path()) {
-        return true;
+        return 0;
     }
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    return !error;
+    if (error == std::errc::file_exists) {
+        return ENOTDIR;
+    }
+    return error ? error.value() : 0;
 }
 
 std::filesystem::path withSuffix(std::filesystem::path path, std::string_view suffix) {
@@ -53,28 +58,28 @@ void removeLeftoverTemporaries(const std::filesystem::path& path) {
 
 } // namespace
 
-bool editFileAtomically(const std::filesystem::path& path,
-                        const std::function<std::string(std::string_view)>& edit) {
+int editFileAtomically(const std::filesystem::path& path,
+                       const std::function<std::string(std::string_view)>& edit) {
     const std::filesystem::path target = realTarget(path);
-    if (!createFolderOf(target)) {
-        return false;
+    if (const int error = createFolderOf(target); error != 0) {
+        return error;
     }
     const platform::ExclusiveLock lock(withSuffix(target, ".lock"));
     if (!lock.held()) {
-        return false;
+        return lock.error();
     }
     removeLeftoverTemporaries(target);
     const FileContent current = readWholeFile(target);
     if (current.status == ReadStatus::Failed) {
-        return false;
+        return current.error;
     }
     const bool exists = current.status == ReadStatus::Read;
-    if (exists && !platform::isWritable(target)) {
-        return false;
+    if (const int error = exists ? platform::writeError(target) : 0; error != 0) {
+        return error;
     }
     const std::string updated = edit(current.bytes);
     if (exists && updated == current.bytes) {
-        return true;
+        return 0;
     }
     return platform::replaceWith(target, updated, exists);
 }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr mode_t newFileMode = 0644;
 
-// A file descriptor that closes itself.
+// A file descriptor that closes itself, keeping errno, so a failure's error number survives
+// the clean-up on the way out.
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -22,7 +23,9 @@ class Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (fd_ >= 0) {
+            const int error = errno;
             ::close(fd_);
+            errno = error;
         }
     }
     int get() const { return fd_; }
@@ -83,14 +86,20 @@ FileContent readWholeFile(const std::filesystem::path& path) {
     // Non-blocking, so that a named pipe in the file's place cannot make the open wait.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
+        content.error = errno;
         content.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         return content;
     }
     // Only a regular file ends: a device such as /dev/zero could be read forever.
     struct stat info {};
-    const bool read = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-                      readAll(fd.get(), content.bytes, static_cast<std::size_t>(info.st_size));
-    content.status = read ? ReadStatus::Read : ReadStatus::Failed;
+    if (::fstat(fd.get(), &info) != 0) {
+        content.error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        content.error = EISDIR;
+    } else if (!readAll(fd.get(), content.bytes, static_cast<std::size_t>(info.st_size))) {
+        content.error = errno != 0 ? errno : EIO;
+    }
+    content.status = content.error == 0 ? ReadStatus::Read : ReadStatus::Failed;
     return content;
 }
 
@@ -99,10 +108,12 @@ namespace platform {
 ExclusiveLock::ExclusiveLock(const std::filesystem::path& lockFile) {
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, newFileMode);
     if (fd < 0) {
+        error_ = errno;
         return;
     }
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
+            error_ = errno;
             ::close(fd);
             return;
         }
@@ -116,30 +127,36 @@ ExclusiveLock::~ExclusiveLock() {
     }
 }
 
-bool isWritable(const std::filesystem::path& path) {
+int writeError(const std::filesystem::path& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && ::access(path.c_str(), W_OK) == 0;
+    return ::stat(path.c_str(), &info) == 0 && ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
-bool replaceWith(const std::filesystem::path& path, std::string_view bytes, bool exists) {
+int replaceWith(const std::filesystem::path& path, std::string_view bytes, bool exists) {
     struct stat info {};
     if (exists && ::stat(path.c_str(), &info) != 0) {
-        return false;
+        return errno;
     }
     const mode_t mode = exists ? (info.st_mode & 07777) : newFileMode;
     std::string temporary = path.string() + std::string(temporaryInfix) + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return errno;
     }
-    bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) {
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) == 0) {
         syncFolderOf(path);
-        return true;
+        return 0;
     }
+    error = error != 0 ? error : errno;
     ::unlink(temporary.c_str());
-    return false;
+    return error;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <string>
@@ -68,6 +69,33 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// The error number (errno) that stands for a Windows error, so that the user's message gives
+// the same German reason as on other systems.
+int errnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    default:
+        return EIO;
+    }
+}
+
+int lastErrno() {
+    return errnoOf(::GetLastError());
+}
+
 std::wstring randomLetters(std::size_t count) {
     static constexpr std::wstring_view alphabet =
         L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -97,17 +125,17 @@ HANDLE createTemporaryBeside(const std::filesystem::path& path, std::wstring& na
 
 // Swaps the temporary file in. A virus scanner or an indexer may hold the file open for a
 // moment without sharing it; the swap is then tried again for a short while.
-bool moveOver(const std::wstring& temporary, const std::filesystem::path& path) {
+DWORD moveOver(const std::wstring& temporary, const std::filesystem::path& path) {
     constexpr int attempts = 50;
     for (int attempt = 0;; ++attempt) {
         if (::MoveFileExW(temporary.c_str(), path.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return true;
+            return ERROR_SUCCESS;
         }
         const DWORD error = ::GetLastError();
         if (attempt + 1 == attempts ||
             (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) {
-            return false;
+            return error;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -122,15 +150,23 @@ FileContent readWholeFile(const std::filesystem::path& path) {
     if (!file.valid()) {
         const DWORD error = ::GetLastError();
         const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        // A folder cannot be opened as a file; it is no regular file, as on other systems.
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        const bool folder =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        content.error = folder ? EISDIR : errnoOf(error);
         content.status = missing ? ReadStatus::Missing : ReadStatus::Failed;
         return content;
     }
     // Only a file on disk ends: a device or a pipe could be read forever.
     LARGE_INTEGER size{};
-    const bool read = ::GetFileType(file.get()) == FILE_TYPE_DISK &&
-                      ::GetFileSizeEx(file.get(), &size) &&
-                      readAll(file.get(), content.bytes, static_cast<std::size_t>(size.QuadPart));
-    content.status = read ? ReadStatus::Read : ReadStatus::Failed;
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        content.error = EISDIR;
+    } else if (!::GetFileSizeEx(file.get(), &size) ||
+               !readAll(file.get(), content.bytes, static_cast<std::size_t>(size.QuadPart))) {
+        content.error = lastErrno();
+    }
+    content.status = content.error == 0 ? ReadStatus::Read : ReadStatus::Failed;
     return content;
 }
 
@@ -141,11 +177,13 @@ ExclusiveLock::ExclusiveLock(const std::filesystem::path& lockFile) {
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+        error_ = lastErrno();
         return;
     }
     // The first byte stands for the whole file; the lock waits until it is granted.
     OVERLAPPED wholeFile{};
     if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &wholeFile)) {
+        error_ = lastErrno();
         ::CloseHandle(file);
         return;
     }
@@ -159,25 +197,37 @@ ExclusiveLock::~ExclusiveLock() {
     }
 }
 
-bool isWritable(const std::filesystem::path& path) {
+// A read-only file is refused, as a file without write permission is on other systems.
+int writeError(const std::filesystem::path& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return lastErrno();
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return EISDIR;
+    }
+    return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
 }
 
-bool replaceWith(const std::filesystem::path& path, std::string_view bytes, bool /*exists*/) {
+int replaceWith(const std::filesystem::path& path, std::string_view bytes, bool /*exists*/) {
     std::wstring temporary;
     const HANDLE file = createTemporaryBeside(path, temporary);
     if (file == INVALID_HANDLE_VALUE) {
-        return false;
+        return lastErrno();
     }
-    bool written = writeAll(file, bytes) && ::FlushFileBuffers(file);
-    written = ::CloseHandle(file) && written;
-    if (written && moveOver(temporary, path)) {
-        return true;
+    DWORD error =
+        writeAll(file, bytes) && ::FlushFileBuffers(file) ? ERROR_SUCCESS : ::GetLastError();
+    if (!::CloseHandle(file) && error == ERROR_SUCCESS) {
+        error = ::GetLastError();
+    }
+    if (error == ERROR_SUCCESS) {
+        error = moveOver(temporary, path);
+    }
+    if (error == ERROR_SUCCESS) {
+        return 0;
     }
     ::DeleteFileW(temporary.c_str());
-    return false;
+    return errnoOf(error);
 }
 
 } // namespace platform

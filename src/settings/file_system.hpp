@@ -19,7 +19,7 @@ constexpr std::size_t temporaryRandomLength = 6;
 
 // An exclusive lock on a lock file, created when missing; waits until no other holder is
 // left and keeps the lock until destroyed. held() is false when the lock file could not be
-// opened or locked.
+// opened or locked; error() then gives the error number (errno).
 class ExclusiveLock {
   public:
     explicit ExclusiveLock(const std::filesystem::path& lockFile);
@@ -28,18 +28,21 @@ class ExclusiveLock {
     ~ExclusiveLock();
 
     bool held() const { return handle_ != invalidHandle; }
+    int error() const { return error_; }
 
   private:
     static constexpr std::intptr_t invalidHandle = -1;
     std::intptr_t handle_ = invalidHandle;
+    int error_ = 0;
 };
 
-// True when the existing file may be replaced by this process.
-bool isWritable(const std::filesystem::path& path);
+// 0 when the existing file may be replaced by this process, else the error number (errno).
+int writeError(const std::filesystem::path& path);
 
 // Writes the bytes to a temporary file beside the file, flushes it to disk and swaps it in
-// for the file in one step; on POSIX an existing file's permission bits stay. Returns false, with
-// no temporary file left, when anything fails: the file is then unchanged.
-bool replaceWith(const std::filesystem::path& path, std::string_view bytes, bool exists);
+// for the file in one step; on POSIX an existing file's permission bits stay. Returns 0, or
+// the error number (errno) of the step that failed, leaving no temporary file: the file is
+// then unchanged.
+int replaceWith(const std::filesystem::path& path, std::string_view bytes, bool exists);
 
 } // namespace tarvolin::settings::platform

@@ -1,5 +1,7 @@
 #include "settings/ini_file.hpp"
 
+#include "convert/characters.hpp"
+#include "settings/file_error.hpp"
 #include "settings/file_replace.hpp"
 #include "settings/ini_layout.hpp"
 
@@ -20,17 +22,11 @@ std::optional<int> parseHexadecimal(std::u32string_view digits) {
     }
     std::uint32_t value = 0;
     for (char32_t c : digits) {
-        std::uint32_t digit = 0;
-        if (c >= U'0' && c <= U'9') {
-            digit = c - U'0';
-        } else if (c >= U'a' && c <= U'f') {
-            digit = c - U'a' + 10;
-        } else if (c >= U'A' && c <= U'F') {
-            digit = c - U'A' + 10;
-        } else {
+        const int digit = convert::hexadecimalDigitValue(c);
+        if (digit < 0) {
             return std::nullopt;
         }
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return static_cast<std::int32_t>(value);
 }
@@ -46,7 +42,7 @@ std::optional<int> parseDecimal(std::u32string_view text) {
     const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
     std::int64_t value = 0;
     for (char32_t c : text) {
-        if (c < U'0' || c > U'9') {
+        if (!convert::isDecimalDigit(c)) {
             return std::nullopt;
         }
         value = value * 10 + (c - U'0');
@@ -167,13 +163,18 @@ bool IniFile::readBool(std::u32string_view section, std::u32string_view key,
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool IniFile::hasKey(std::u32string_view section, std::u32string_view key) const {
+    return readValue(section, key).has_value();
+}
+
 void IniFile::writeString(std::u32string_view section, std::u32string_view key,
                           std::u32string_view value) const {
     const std::u32string line = onOneLine(value);
-    const bool written = editFileAtomically(
+    const int error = editFileAtomically(
         path_, [&](std::string_view text) { return withKey(text, section, key, line); });
-    if (!written) {
-        throw WriteError("In " + codec::utf8FromPath(path_) + " kann nicht geschrieben werden");
+    if (error != 0) {
+        throw WriteError("In " + codec::utf8FromPath(path_) + " kann nicht geschrieben werden. " +
+                         germanFileErrorCause(error));
     }
 }
 

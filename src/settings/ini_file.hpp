@@ -9,7 +9,7 @@
 namespace tarvolin::settings {
 
 // A write that could not be completed; what() is the message the user reads,
-// "In <path> kann nicht geschrieben werden".
+// "In <path> kann nicht geschrieben werden. " and the cause in German.
 class WriteError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -38,6 +38,8 @@ class IniFile {
     int readInteger(std::u32string_view section, std::u32string_view key, int defaultValue) const;
     // An integer that is not zero reads as true.
     bool readBool(std::u32string_view section, std::u32string_view key, bool defaultValue) const;
+    // True when the key stands in its section, whatever its value, an empty one included.
+    bool hasKey(std::u32string_view section, std::u32string_view key) const;
 
     // Replaces the key's value in place, or adds it after the last non-blank line of its
     // section (the section at the end of the file); every other byte stays as it was. The

@@ -7,8 +7,6 @@
 namespace tarvolin::settings::ini {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -112,7 +110,7 @@ KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32str
             break;
         }
         if (name) {
-            place.sectionFound = sameName(*name, isUtf8Line(content), section);
+            place.sectionFound = sameName(*name, codec::isUtf8Line(content), section);
             place.lastLineOfSection = line;
             continue;
         }
@@ -124,7 +122,7 @@ KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32str
         if (isHeader || equals == std::string_view::npos) {
             continue;
         }
-        const bool isUtf8 = isUtf8Line(content);
+        const bool isUtf8 = codec::isUtf8Line(content);
         if (sameName(trimBlanks(content.substr(start, equals - start)), isUtf8, key)) {
             place.keyLine = line;
             place.valueBegin = line.begin + skipBlanks(content, equals + 1);
@@ -135,16 +133,12 @@ KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32str
     return place;
 }
 
-bool isUtf8Line(std::string_view line) {
-    return codec::hasNonAscii(line) && codec::isValidUtf8(line);
-}
-
 std::u32string decodeLine(std::string_view bytes, bool isUtf8) {
     return isUtf8 ? codec::decodeUtf8OrWindows1252(bytes) : codec::decodeWindows1252(bytes);
 }
 
 std::string encodeLine(std::u32string_view line) {
-    if (auto bytes = codec::encodeWindows1252(line); bytes && !isUtf8Line(*bytes)) {
+    if (auto bytes = codec::encodeWindows1252(line); bytes && !codec::isUtf8Line(*bytes)) {
         return *std::move(bytes);
     }
     return codec::encodeUtf8(line);
@@ -159,7 +153,7 @@ std::string_view lineBreakOf(std::string_view text) {
 }
 
 std::size_t firstLineStart(std::string_view text) {
-    return text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+    return text.starts_with(codec::utf8ByteOrderMark) ? codec::utf8ByteOrderMark.size() : 0;
 }
 
 } // namespace tarvolin::settings::ini

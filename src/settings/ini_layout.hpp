@@ -31,8 +31,8 @@ struct KeyPlace {
 // without regard to letter case; blanks around them are ignored.
 KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32string_view key);
 
-// A line is UTF-8 when it is valid UTF-8 and holds a byte above 0x7F, else Windows-1252.
-bool isUtf8Line(std::string_view line);
+// Decodes a line, or a part of one, in the encoding the whole line was found to have
+// (codec::isUtf8Line).
 std::u32string decodeLine(std::string_view bytes, bool isUtf8);
 // Windows-1252 when every character has a byte there and the bytes would not read back as
 // UTF-8; else UTF-8.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace tarvolin::settings {
 namespace {
+
+constexpr std::u32string_view showOptionsKey = U"Show";
+constexpr std::u32string_view previewDarkKey = U"VorschauDunkel";
 
 using convert::Alignment;
 using convert::CoordinateDisplay;
@@ -15,10 +19,10 @@ using convert::Shortening;
 using convert::SideLabel;
 using convert::SideMarker;
 
-constexpr int attackerDefaultSmiley = 3;
-constexpr int defenderDefaultSmiley = 1;
-constexpr int firstSmiley = 1;
-constexpr int lastSmiley = 15;
+using convert::attackerDefaultSmiley;
+using convert::defenderDefaultSmiley;
+using convert::firstSmiley;
+using convert::lastSmiley;
 
 // One radio button, stored as a boolean key of its own in section "Optionen".
 template <typename Choice> struct RadioKey {
@@ -44,8 +48,6 @@ bool restoreRadio(const IniFile& file, const RadioKey<Choice>& radio, Choice& se
     return newlySelected;
 }
 
-// What choosing the image marker "(        / Text)" does for one side: a side without a
-// marker gets "Smilie", a number never set gets the side's default.
 void giveSideAMarker(SideLabel& side, int defaultSmiley) {
     if (side.marker == SideMarker::None) {
         side.marker = SideMarker::Smiley;
@@ -81,8 +83,7 @@ void restoreCoordinateDisplay(const IniFile& file, convert::Options& options) {
     for (const auto& radio : keys) {
         if (restoreRadio(file, radio, options.coordinates, CoordinateDisplay::None) &&
             radio.button == CoordinateDisplay::Label) {
-            giveSideAMarker(options.attacker, attackerDefaultSmiley);
-            giveSideAMarker(options.defender, defenderDefaultSmiley);
+            giveSidesAMarker(options);
         }
     }
 }
@@ -119,40 +120,13 @@ void restoreShortening(const IniFile& file, convert::Options& options) {
     }
 }
 
-Alignment alignmentAt(int index) {
-    switch (index) {
-    case 0:
-        return Alignment::Left;
-    case 1:
-        return Alignment::Center;
-    case 2:
-        return Alignment::Right;
-    default:
-        return Alignment::Unselected;
-    }
-}
-
-int indexOf(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Left:
-        return 0;
-    case Alignment::Center:
-        return 1;
-    case Alignment::Right:
-        return 2;
-    case Alignment::Unselected:
-        break;
-    }
-    return -1;
-}
-
 // "rapitforum" has no key: it is selected when neither "bbcode" nor "Messenger" reads
 // as checked.
 void restoreFormat(const IniFile& file, convert::Options& options) {
     using Selection = std::optional<MarkupFormat>;
     const std::vector<RadioKey<Selection>> keys = {
-        {U"bbcode", MarkupFormat::Bbcode, true},
-        {U"Messenger", MarkupFormat::Messenger, false},
+        {bbcodeKey, MarkupFormat::Bbcode, true},
+        {messengerKey, MarkupFormat::Messenger, false},
     };
     Selection selected = options.format;
     for (const auto& radio : keys) {
@@ -168,24 +142,21 @@ void restoreGeneral(const IniFile& file, convert::Options& options) {
     options.quote = file.readBool(optionsSection, U"Quote", false);
     options.align = file.readBool(optionsSection, U"Ausrichten", false);
     restoreShortening(file, options);
-    options.alignment = alignmentAt(file.readInteger(optionsSection, U"Ausrichtung", 0));
+    options.alignment = convert::alignmentAt(file.readInteger(optionsSection, U"Ausrichtung", 0));
     restoreFormat(file, options);
     options.link = file.readBool(optionsSection, U"SaveKB", false);
 }
 
+// A key and what saving writes for it: a text (a check box's "1" or "0" among them) or a
+// number.
 struct StoredKey {
     std::u32string_view section;
     std::u32string_view key;
-    std::u32string value;
+    std::variant<std::u32string, int> value;
 };
 
 std::u32string flag(bool checked) {
     return checked ? U"1" : U"0";
-}
-
-std::u32string number(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u32string(digits.begin(), digits.end());
 }
 
 // The option keys in the order "Optionen speichern" writes them.
@@ -204,24 +175,30 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {opt, U"Ausrichten", flag(o.align)},
         {opt, U"kurz", flag(o.shortening == Shortening::FirstTextLast)},
         {opt, U"extremkurz", flag(o.shortening == Shortening::Summary)},
-        {opt, U"bbcode", flag(o.format == MarkupFormat::Bbcode)},
-        {opt, U"Messenger", flag(o.format == MarkupFormat::Messenger)},
+        {opt, bbcodeKey, flag(o.format == MarkupFormat::Bbcode)},
+        {opt, messengerKey, flag(o.format == MarkupFormat::Messenger)},
         {opt, U"SaveKB", flag(o.link)},
-        {opt, U"Ausrichtung", number(indexOf(o.alignment))},
+        {opt, U"Ausrichtung", convert::alignmentIndex(o.alignment)},
         {opt, U"Text", o.shorteningText},
         {opt, U"Koords", flag(o.coordinates == CoordinateDisplay::Keep)},
         {opt, U"Koordsxx", flag(o.coordinates == CoordinateDisplay::Mask)},
         {opt, U"Koords()", flag(o.coordinates == CoordinateDisplay::Empty)},
         {opt, U"Smilie", flag(o.coordinates == CoordinateDisplay::Label)},
-        {smi, U"Angreifer", number(o.attacker.smiley)},
-        {smi, U"Verteidiger", number(o.defender.smiley)},
+        {smi, U"Angreifer", o.attacker.smiley},
+        {smi, U"Verteidiger", o.defender.smiley},
         {smi, U"Text1", o.attacker.text},
         {smi, U"Text2", o.defender.text},
         {opt, U"autoupdate", flag(model.autoUpdate)},
+        {opt, U"Bilanz", flag(o.balance)},
     };
 }
 
 } // namespace
+
+void giveSidesAMarker(convert::Options& options) {
+    giveSideAMarker(options.attacker, attackerDefaultSmiley);
+    giveSideAMarker(options.defender, defenderDefaultSmiley);
+}
 
 OptionModel factoryOptions() {
     return OptionModel{};
@@ -235,19 +212,33 @@ OptionModel loadOptions(const IniFile& file) {
     restoreGeneral(file, options);
     model.autoUpdate = file.readBool(optionsSection, U"autoupdate", true);
     options.removeCounts = file.readBool(optionsSection, U"Schiffszahl", false);
-    model.showOptions = file.readBool(optionsSection, U"Show", false);
+    // Unchecked when missing, so a settings file saved without the key keeps its posts.
+    options.balance = file.readBool(optionsSection, U"Bilanz", false);
+    model.showOptions = file.readBool(optionsSection, showOptionsKey, false);
     options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
     return model;
 }
 
 void saveOptions(const IniFile& file, const OptionModel& options) {
     for (const StoredKey& stored : storedKeys(options)) {
-        file.writeString(stored.section, stored.key, stored.value);
+        if (const int* number = std::get_if<int>(&stored.value)) {
+            file.writeInteger(stored.section, stored.key, *number);
+        } else {
+            file.writeString(stored.section, stored.key, std::get<std::u32string>(stored.value));
+        }
     }
 }
 
 void saveShowOptions(const IniFile& file, bool shown) {
-    file.writeBool(optionsSection, U"Show", shown);
+    file.writeBool(optionsSection, showOptionsKey, shown);
+}
+
+bool loadPreviewDarkBackground(const IniFile& file) {
+    return file.readBool(optionsSection, previewDarkKey, true);
+}
+
+void savePreviewDarkBackground(const IniFile& file, bool dark) {
+    file.writeBool(optionsSection, previewDarkKey, dark);
 }
 
 } // namespace tarvolin::settings

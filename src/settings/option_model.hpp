@@ -9,6 +9,9 @@ namespace tarvolin::settings {
 
 inline constexpr std::u32string_view optionsSection = U"Optionen";
 inline constexpr std::u32string_view smileySection = U"Smilie";
+// The markup format's keys; "rapitforum" has none and is both holding "0".
+inline constexpr std::u32string_view bbcodeKey = U"bbcode";
+inline constexpr std::u32string_view messengerKey = U"Messenger";
 
 // Every option the settings file keeps, as the window holds it in its controls.
 struct OptionModel {
@@ -28,11 +31,21 @@ OptionModel factoryOptions();
 // unchecked only unselects its own button, so the last checked key of a group wins.
 OptionModel loadOptions(const IniFile& file);
 
-// "Optionen speichern": writes the 24 option keys in their order. Throws WriteError
+// "Optionen speichern": writes the option keys in their order. Throws WriteError
 // at the failing key; keys written before it stay written. Writes neither "Show" nor colours.
 void saveOptions(const IniFile& file, const OptionModel& options);
 
+// What choosing the side labels "(        / Text)" does, in the window and when the choice is
+// restored: a side without a marker gets "Smilie", a smiley number never set (0) gets the
+// side's default.
+void giveSidesAMarker(convert::Options& options);
+
 // The options panel toggle: writes "Show" at once.
 void saveShowOptions(const IniFile& file, bool shown);
+
+// The preview's background, "VorschauDunkel": dark unless the user chose light. It is
+// written only when the user flips the switch, never by "Optionen speichern".
+bool loadPreviewDarkBackground(const IniFile& file);
+void savePreviewDarkBackground(const IniFile& file, bool dark);
 
 } // namespace tarvolin::settings

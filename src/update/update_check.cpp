@@ -76,7 +76,9 @@ bool UpdateCheck::readAvailableBody() {
 
 void UpdateCheck::onReplyFinished() {
     if (reply_->error() != QNetworkReply::NoError) {
-        fail(requestFailedReason(reply_->errorString()));
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        fail(
+            requestFailedReason(reply_->error(), status, updateUrl_.host(), reply_->errorString()));
     } else if (!readAvailableBody()) {
         fail(bodyTooLargeReason());
     } else {

@@ -1,6 +1,7 @@
 #include "update/update_messages.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace tarvolin::update {
 
@@ -37,6 +38,56 @@ QString visibleBody(const QByteArray& body) {
     return text;
 }
 
+// The HTTP status the server answered with, named in German for the common ones.
+QString httpStatusReason(int status) {
+    static const std::map<int, QString> names = {
+        {400, QStringLiteral("ungültige Anfrage")},
+        {401, QStringLiteral("Anmeldung erforderlich")},
+        {403, QStringLiteral("Zugriff verweigert")},
+        {404, QStringLiteral("Datei nicht gefunden")},
+        {408, QStringLiteral("Zeitüberschreitung der Anfrage")},
+        {410, QStringLiteral("Datei nicht mehr vorhanden")},
+        {429, QStringLiteral("zu viele Anfragen")},
+        {500, QStringLiteral("interner Serverfehler")},
+        {502, QStringLiteral("fehlerhaftes Gateway")},
+        {503, QStringLiteral("Dienst nicht verfügbar")},
+        {504, QStringLiteral("Gateway-Zeitüberschreitung")},
+    };
+    const QString reason =
+        QStringLiteral("Der Server antwortete mit dem HTTP-Status %1").arg(status);
+    const auto name = names.find(status);
+    return name == names.end() ? reason + u'.'
+                               : reason + QStringLiteral(" (%1).").arg(name->second);
+}
+
+QString germanNetworkReason(QNetworkReply::NetworkError error, int httpStatus, const QString& host,
+                            const QString& systemText) {
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Der Server %1 wurde nicht gefunden.").arg(host);
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Der Server %1 hat die Verbindung abgelehnt.").arg(host);
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Der Server %1 hat die Verbindung vorzeitig beendet.").arg(host);
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("Der Server %1 hat nicht rechtzeitig geantwortet.").arg(host);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("Keine Netzwerkverbindung.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Die sichere Verbindung zum Server %1 ist gescheitert.").arg(host);
+    default:
+        break;
+    }
+    if (httpStatus >= 400) {
+        return httpStatusReason(httpStatus);
+    }
+    if (error == QNetworkReply::UnknownNetworkError) {
+        return QStringLiteral("Das Netzwerk ist nicht erreichbar (%1).").arg(systemText);
+    }
+    return QStringLiteral("Unbekannter Netzwerkfehler (%1).").arg(systemText);
+}
+
 } // namespace
 
 QString searchingLine(const QString& timeOfDay) {
@@ -57,8 +108,10 @@ QString noUpdateDataLine(const QString& timeOfDay) {
            QStringLiteral(": Keine Updatedaten gefunden - Interneteinstellungen prüfen!");
 }
 
-QString requestFailedReason(const QString& networkError) {
-    return QStringLiteral("Der Update-Server konnte nicht abgefragt werden: %1").arg(networkError);
+QString requestFailedReason(QNetworkReply::NetworkError error, int httpStatus, const QString& host,
+                            const QString& systemText) {
+    return QStringLiteral("Der Update-Server konnte nicht abgefragt werden: %1")
+        .arg(germanNetworkReason(error, httpStatus, host, systemText));
 }
 
 QString timeoutReason(std::chrono::milliseconds timeout) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QString>
 
 #include <chrono>
@@ -14,7 +15,11 @@ QString updateAvailableLine(const QString& timeOfDay);
 QString noUpdateLine(const QString& timeOfDay, const QByteArray& serverCode);
 QString noUpdateDataLine(const QString& timeOfDay);
 
-QString requestFailedReason(const QString& networkError);
+// Why a request failed, in German: the cases a player meets get a reason of their own (server
+// not found, connection refused or closed, no answer, no network, an HTTP status); any other
+// error gets a general German reason followed by Qt's own text.
+QString requestFailedReason(QNetworkReply::NetworkError error, int httpStatus, const QString& host,
+                            const QString& systemText);
 QString timeoutReason(std::chrono::milliseconds timeout);
 QString bodyTooLargeReason();
 // Line breaks and other bytes that would not show are written as escapes ("'23\n'"), and a

@@ -3,10 +3,12 @@
 #include "common/text_codec.hpp"
 #include "settings/colour_table.hpp"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <optional>
@@ -41,31 +43,42 @@ QStringList factoryColourLines(bool bbcode) {
 
 class ColourEditor : public WindowTest {
   protected:
-    void chooseSlot(int index) { control<QComboBox>("JvComboBox1")->setCurrentIndex(index); }
+    // Picks the slot from the chooser's open list with the mouse, as a player does.
+    void chooseSlot(int index) {
+        auto* chooser = control<QComboBox>(ui::colourSlotList);
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+        const QModelIndex entry = list->model()->index(index, 0);
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
+        ASSERT_EQ(chooser->currentIndex(), index);
+    }
     void typeColour(const QString& text) {
-        control<QLineEdit>("LMDEdit90")->selectAll();
-        QTest::keyClicks(control<QLineEdit>("LMDEdit90"), text);
+        control<QLineEdit>(ui::colourTextEdit)->selectAll();
+        QTest::keyClicks(control<QLineEdit>(ui::colourTextEdit), text);
         if (text.isEmpty()) {
-            control<QLineEdit>("LMDEdit90")->clear();
+            control<QLineEdit>(ui::colourTextEdit)->clear();
         }
     }
-    QString editText() { return control<QLineEdit>("LMDEdit90")->text(); }
+    QString editText() { return control<QLineEdit>(ui::colourTextEdit)->text(); }
     QColor previewColour(const char* label) {
         return control<QLabel>(label)->palette().color(QPalette::WindowText);
     }
     void rememberPreviews() {
-        lightPreviewBefore = previewColour("LMDLabelFill587");
-        darkPreviewBefore = previewColour("LMDLabelFill589");
+        lightPreviewBefore = previewColour(ui::lightColourPreview);
+        darkPreviewBefore = previewColour(ui::darkColourPreview);
     }
     // Both previews must show the colour; `untouched`: both as remembered last.
     void expectPreviews(const QColor& colour) {
         if (colour == untouched) {
-            EXPECT_EQ(previewColour("LMDLabelFill587"), lightPreviewBefore);
-            EXPECT_EQ(previewColour("LMDLabelFill589"), darkPreviewBefore);
+            EXPECT_EQ(previewColour(ui::lightColourPreview), lightPreviewBefore);
+            EXPECT_EQ(previewColour(ui::darkColourPreview), darkPreviewBefore);
             return;
         }
-        EXPECT_EQ(previewColour("LMDLabelFill587"), colour);
-        EXPECT_EQ(previewColour("LMDLabelFill589"), colour);
+        EXPECT_EQ(previewColour(ui::lightColourPreview), colour);
+        EXPECT_EQ(previewColour(ui::darkColourPreview), colour);
     }
     void openEditor() {
         openWindow();
@@ -79,7 +92,7 @@ class ColourEditor : public WindowTest {
 
 TEST_F(ColourEditor, SlotChooserStartsWithoutASlot) {
     openEditor();
-    auto* chooser = control<QComboBox>("JvComboBox1");
+    auto* chooser = control<QComboBox>(ui::colourSlotList);
     EXPECT_FALSE(chooser->isEditable()) << "only slot names may be chosen";
     EXPECT_EQ(chooser->currentIndex(), -1);
     EXPECT_EQ(chooser->placeholderText(), "Bitte auswählen");
@@ -116,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ChooseSlot,
     testing::Values(
         ChooseRow{"FactoryColour", "", "Gr.Trans", "#FFBF00", QColor(0xFF, 0xBF, 0x00), ""},
-        ChooseRow{"MissingKeyEmptiesTheEdit", seeded, "Rip", "", Qt::black, ""},
         ChooseRow{"NameWithRapitforum", seeded + "Gr.Trans=orange\r\n[Optionen]\r\nbbcode=0\r\n",
                   "Gr.Trans", "orange", Qt::black, ""},
         ChooseRow{"NameWithBbcodeIsNoHexadecimalNumber", seeded + "Gr.Trans=orange\r\n", "Gr.Trans",
@@ -128,16 +140,45 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     [](const auto& info) { return info.param.name; });
 
+// Start-up writes every absent slot, so only a key removed by hand while the program runs
+// can be missing when a slot is chosen.
+TEST_F(ColourEditor, MissingKeyEmptiesTheEdit) {
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    writeSettings(seeded);
+    chooseSlot(slotIndex("Rip"));
+    EXPECT_EQ(editText(), "");
+    expectPreviews(Qt::black);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// Picking the slot that is shown already reads it afresh: after "Standard" the edit shows
+// the factory colour, so a later "Farbe speichern" cannot quietly undo "Standard".
+TEST_F(ColourEditor, PickingTheShownSlotAgainShowsItsStoredValue) {
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#00FF00");
+    click(ui::saveColourButton);
+    click(ui::standardColoursButton);
+    ASSERT_EQ(editText(), "#00FF00");
+
+    chooseSlot(slotIndex("Kreuzer"));
+
+    EXPECT_EQ(editText(), "#17BF8C");
+    expectPreviews(QColor(0x17, 0xBF, 0x8C));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
     openEditor();
     const std::string before = settingsBytes();
     colourAnswers = {QColor(0x12, 0xAB, 0x34), std::nullopt};
 
-    click("LMDButton9");
+    click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#12AB34");
     expectPreviews(QColor(0x12, 0xAB, 0x34));
 
-    click("LMDButton9");
+    click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#12AB34");
     expectPreviews(QColor(0x12, 0xAB, 0x34));
 
@@ -148,7 +189,7 @@ TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
 TEST_F(ColourEditor, CancelChangesNothing) {
     openEditor();
     typeColour("#010203");
-    click("LMDButton9");
+    click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#010203");
     expectPreviews(untouched);
     EXPECT_EQ(colourDialogStarts, QList<QColor>{Qt::black});
@@ -161,7 +202,7 @@ struct StoreRow {
     QString typed;
     QString editAfter;
     std::optional<QString> stored;
-    const char* bbcodeLine;
+    QStringList formatLines;
     QColor previews;
     QString error;
 };
@@ -181,38 +222,43 @@ TEST_P(StoreColour, WritesFormatAndSlot) {
         expectedColours[slotIndex(GetParam().slot)] = GetParam().slot + "=" + *GetParam().stored;
     }
 
-    click("LMDButton7");
+    click(ui::saveColourButton);
 
     EXPECT_EQ(editText(), GetParam().editAfter);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"), expectedColours);
-    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), QStringList{GetParam().bbcodeLine});
+    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), GetParam().formatLines);
     expectPreviews(GetParam().previews);
     EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
 }
 
 const QString noSlot = QString();
+const QStringList bbcodeStored = {"bbcode=1", "Messenger=0"};
+const QStringList rapitforumStored = {"bbcode=0", "Messenger=0"};
+const QStringList messengerStored = {"bbcode=0", "Messenger=1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StoreColour,
-    testing::Values(
-        StoreRow{"BbcodeGetsAHash", "LMDRadioButton9", "Kreuzer", "00FF00", "#00FF00",
-                 QStringLiteral("#00FF00"), "bbcode=1", QColor(0, 0xFF, 0), ""},
-        StoreRow{"BbcodeKeepsAHashAnywhere", "LMDRadioButton9", "Rip", "12#3456", "12#3456",
-                 QStringLiteral("12#3456"), "bbcode=1", untouched,
-                 "'$56342#' ist kein gültiger Integerwert"},
-        StoreRow{"RapitforumStoresTheNameAsTyped", "LMDRadioButton10", "Kreuzer", "orange",
-                 "orange", QStringLiteral("orange"), "bbcode=0", Qt::black, ""},
-        StoreRow{"MessengerStoresTheCodeAsTyped", "LMDRadioButton12", "TF Metall", "#123456",
-                 "#123456", QStringLiteral("#123456"), "bbcode=0", QColor(0x12, 0x34, 0x56), ""},
-        StoreRow{"NameWithBbcodeIsStoredThenReported", "LMDRadioButton9", "Mond", "orange",
-                 "#orange", QStringLiteral("#orange"), "bbcode=1", untouched,
-                 "'$geanor' ist kein gültiger Integerwert"},
-        StoreRow{"EmptyEditWritesOnlyTheFormat", "LMDRadioButton9", "Kreuzer", "", "", std::nullopt,
-                 "bbcode=1", Qt::black, ""},
-        StoreRow{"NoSlotChosen", "LMDRadioButton9", noSlot, "#112233", "#112233", std::nullopt,
-                 "bbcode=1", untouched, "Listenindex überschreitet das Maximum (-1)"},
-        StoreRow{"NoSlotChosenWithEmptyEdit", "LMDRadioButton10", noSlot, "", "", std::nullopt,
-                 "bbcode=0", Qt::black, ""}),
+    testing::Values(StoreRow{"BbcodeGetsAHash", ui::bbcodeRadio, "Kreuzer", "00FF00", "#00FF00",
+                             QStringLiteral("#00FF00"), bbcodeStored, QColor(0, 0xFF, 0), ""},
+                    StoreRow{"BbcodeKeepsAHashAnywhere", ui::bbcodeRadio, "Rip", "12#3456",
+                             "12#3456", QStringLiteral("12#3456"), bbcodeStored, untouched,
+                             "'$56342#' ist kein gültiger Integerwert"},
+                    StoreRow{"RapitforumStoresTheNameAsTyped", ui::rapitforumRadio, "Kreuzer",
+                             "orange", "orange", QStringLiteral("orange"), rapitforumStored,
+                             Qt::black, ""},
+                    StoreRow{"MessengerStoresTheCodeAsTyped", ui::messengerRadio, "TF Metall",
+                             "#123456", "#123456", QStringLiteral("#123456"), messengerStored,
+                             QColor(0x12, 0x34, 0x56), ""},
+                    StoreRow{"NameWithBbcodeIsStoredThenReported", ui::bbcodeRadio, "Mond",
+                             "orange", "#orange", QStringLiteral("#orange"), bbcodeStored,
+                             untouched, "'$geanor' ist kein gültiger Integerwert"},
+                    StoreRow{"EmptyEditWritesOnlyTheFormat", ui::bbcodeRadio, "Kreuzer", "", "",
+                             std::nullopt, bbcodeStored, Qt::black, ""},
+                    StoreRow{"NoSlotChosen", ui::bbcodeRadio, noSlot, "#112233", "#112233",
+                             std::nullopt, bbcodeStored, untouched,
+                             "Listenindex überschreitet das Maximum (-1)"},
+                    StoreRow{"NoSlotChosenWithEmptyEdit", ui::rapitforumRadio, noSlot, "", "",
+                             std::nullopt, rapitforumStored, Qt::black, ""}),
     [](const auto& info) { return info.param.name; });
 
 struct StandardRow {
@@ -228,12 +274,12 @@ TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
     click(GetParam().format);
     chooseSlot(slotIndex("Kreuzer"));
     typeColour("#010101");
-    click("LMDButton7");
-    click("LMDButton6");
+    click(ui::saveColourButton);
+    click(ui::saveOptionsButton);
     const std::string before = settingsBytes();
     const QStringList options = linesOfSection(before, "Optionen");
 
-    click("LMDButton8");
+    click(ui::standardColoursButton);
 
     if (GetParam().bbcodeTable) {
         EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"),
@@ -247,16 +293,16 @@ TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StandardColours,
-                         testing::Values(StandardRow{"Bbcode", "LMDRadioButton9", true},
-                                         StandardRow{"Rapitforum", "LMDRadioButton10", false},
-                                         StandardRow{"Messenger", "LMDRadioButton12",
+                         testing::Values(StandardRow{"Bbcode", ui::bbcodeRadio, true},
+                                         StandardRow{"Rapitforum", ui::rapitforumRadio, false},
+                                         StandardRow{"Messenger", ui::messengerRadio,
                                                      std::nullopt}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ColourEditor, RapitforumNamesShowWithoutErrorAfterStandard) {
     openEditor();
-    click("LMDRadioButton10");
-    click("LMDButton8");
+    click(ui::rapitforumRadio);
+    click(ui::standardColoursButton);
     chooseSlot(slotIndex("L.Jäger"));
     EXPECT_EQ(editText(), "skyblue");
     expectPreviews(Qt::black);
@@ -279,41 +325,60 @@ TEST_P(FormatClicks, SetLabelAndChooseButton) {
     for (const char* button : GetParam().clicks) {
         click(button);
     }
-    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), GetParam().label);
-    EXPECT_EQ(control<QPushButton>("LMDButton9")->isEnabled(), GetParam().chooseEnabled);
+    EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), GetParam().label);
+    EXPECT_EQ(control<QPushButton>(ui::chooseColourButton)->isEnabled(), GetParam().chooseEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FormatClicks,
     testing::Values(
-        FormatClickRow{"Rapitforum", "", {"LMDRadioButton10"}, "Farbcode", false},
-        FormatClickRow{"MessengerKeepsTheLabel", "", {"LMDRadioButton12"}, "Hex:", false},
+        FormatClickRow{"Rapitforum", "", {ui::rapitforumRadio}, "Farbcode", false},
+        FormatClickRow{"MessengerKeepsTheLabel", "", {ui::messengerRadio}, "Hex:", false},
         FormatClickRow{"MessengerAfterRapitforum",
                        "",
-                       {"LMDRadioButton10", "LMDRadioButton12"},
+                       {ui::rapitforumRadio, ui::messengerRadio},
                        "Farbcode",
                        false},
         FormatClickRow{
-            "BbcodeAfterRapitforum", "", {"LMDRadioButton10", "LMDRadioButton9"}, "Hex:", true},
+            "BbcodeAfterRapitforum", "", {ui::rapitforumRadio, ui::bbcodeRadio}, "Hex:", true},
         FormatClickRow{"MessengerAfterRestoredRapitforum",
                        "[Optionen]\r\nbbcode=0\r\n",
-                       {"LMDRadioButton12"},
+                       {ui::messengerRadio},
                        "Farbcode:",
                        false}),
     [](const auto& info) { return info.param.name; });
 
+class FormatAfterStoringAColour : public ColourEditor,
+                                  public testing::WithParamInterface<const char*> {};
+
+// An earlier save left "Messenger=0"; "Farbe speichern" stores the selected format whole, so
+// the next start selects it again.
+TEST_P(FormatAfterStoringAColour, SurvivesARestart) {
+    writeSettings("[Optionen]\r\nbbcode=1\r\nMessenger=0\r\n");
+    openEditor();
+    click(GetParam());
+    chooseSlot(slotIndex("Kreuzer"));
+    typeColour("#123456");
+    click(ui::saveColourButton);
+    restart();
+    EXPECT_TRUE(control<QRadioButton>(GetParam())->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatAfterStoringAColour,
+                         testing::Values(ui::bbcodeRadio, ui::rapitforumRadio, ui::messengerRadio));
+
 // The conversion reads the settings file for every colour, so a stored colour needs no restart.
 TEST_F(ColourEditor, StoredColourShowsInTheVeryNextConversion) {
     openEditor();
-    click("LMDCheckBox6");
+    click(ui::colourizeCheckBox);
     chooseSlot(slotIndex("Kreuzer"));
     const QString report = fixtureReport("one_round_tabs_attacker_wins_grouped.txt");
     for (const QString colour : {"#123456", "#654321"}) {
         typeColour(colour);
-        click("LMDButton7");
+        click(ui::saveColourButton);
         putOnClipboard(report);
-        click("LMDButton2");
-        click("LMDButton3");
+        click(ui::pasteButton);
+        click(ui::convertButton);
         EXPECT_TRUE(clipboardText().contains("[color=" + colour + "]40 Kreuzer"))
             << clipboardText().toStdString();
     }

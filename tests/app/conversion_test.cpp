@@ -39,7 +39,7 @@ class Convert : public WindowTest {
   protected:
     void pasteReport(const QString& text) {
         putOnClipboard(text);
-        click("LMDButton2");
+        click(ui::pasteButton);
     }
     void typeInto(const QString& name, const QString& text) {
         auto* edit = control<QLineEdit>(name);
@@ -52,17 +52,18 @@ TEST_F(Convert, PutsThePostIntoTheMemoAndOnTheClipboard) {
     MainWindow& shown = openWindow();
     pasteReport(report);
 
-    click("LMDButton3");
+    click(ui::convertButton);
 
     const QString expected =
         engineAnswer(report, settings::loadOptions(settings::IniFile(settingsPath())).conversion,
                      settingsPath());
     EXPECT_EQ(clipboardText(), expected);
-    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), expected);
-    EXPECT_TRUE(expected.contains("Bearbeitet mit Tarvolin V2.2")) << expected.toStdString();
+    EXPECT_EQ(memo()->toPlainText(), expected);
+    EXPECT_TRUE(expected.contains("Bearbeitet mit Tarvolin " + versionText()))
+        << expected.toStdString();
     EXPECT_FALSE(expected.contains('\r'));
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption() + " - KB identifiziert");
-    EXPECT_EQ(control<QAbstractButton>("LMDButton3")->text(), "Bearbeiten && Kopieren");
+    EXPECT_EQ(control<QAbstractButton>(ui::convertButton)->text(), "Bearbeiten && Kopieren");
     EXPECT_EQ(shown.logLines().mid(2), QStringList({"1.Runde erkannt und extrahiert...",
                                                     ">1 Runde: Ende erkannt + extrahiert",
                                                     "Koords entfernt", "Strukturdaten entfernt"}));
@@ -72,17 +73,17 @@ TEST_F(Convert, PutsThePostIntoTheMemoAndOnTheClipboard) {
 
 TEST_F(Convert, LeadingEmptyLineIsDroppedAndLogged) {
     MainWindow& shown = openWindow();
-    control<QPlainTextEdit>("Memo1")->setPlainText("\n" + report);
-    click("LMDButton3");
+    memo()->setPlainText("\n" + report);
+    click(ui::convertButton);
     EXPECT_EQ(shown.logLines().first(), "Leerzeile am Anfang... gelöscht!");
 }
 
 TEST_F(Convert, LogLinesOfEveryRunAccumulate) {
     MainWindow& shown = openWindow();
     pasteReport(report);
-    click("LMDButton3");
+    click(ui::convertButton);
     const qsizetype afterFirstRun = shown.logLines().size();
-    click("LMDButton3");
+    click(ui::convertButton);
     EXPECT_GT(shown.logLines().size(), afterFirstRun);
     EXPECT_EQ(shown.logLines().first(), "Einfügen aus Zwischenablage");
 }
@@ -116,7 +117,7 @@ TEST_P(ConvertWithOption, ReadsTheControlIntoTheEngineOptions) {
     GetParam().expect(options);
     ASSERT_NE(options, factory) << "the row must change an option";
 
-    click("LMDButton3");
+    click(ui::convertButton);
 
     EXPECT_EQ(clipboardText(), engineAnswer(report, options, settingsPath()));
 }
@@ -124,41 +125,46 @@ TEST_P(ConvertWithOption, ReadsTheControlIntoTheEngineOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ConvertWithOption,
     testing::Values(
-        OptionRow{"TechsEntfernen", [](ConvertWithOption& t) { t.click("LMDCheckBox2"); },
+        OptionRow{"TechsEntfernen", [](ConvertWithOption& t) { t.click(ui::removeTechsCheckBox); },
                   [](Options& o) { o.removeTechs = true; }},
-        OptionRow{"SchiffszahlEntfernen", [](ConvertWithOption& t) { t.click("LMDCheckBox1"); },
+        OptionRow{"SchiffszahlEntfernen",
+                  [](ConvertWithOption& t) { t.click(ui::removeShipCountCheckBox); },
                   [](Options& o) { o.removeCounts = true; }},
-        OptionRow{"KBEinfaerben", [](ConvertWithOption& t) { t.click("LMDCheckBox6"); },
+        OptionRow{"KBEinfaerben", [](ConvertWithOption& t) { t.click(ui::colourizeCheckBox); },
                   [](Options& o) { o.colour = true; }},
-        OptionRow{"KBInQuoteTags", [](ConvertWithOption& t) { t.click("LMDCheckBox7"); },
+        OptionRow{"KBInQuoteTags", [](ConvertWithOption& t) { t.click(ui::quoteTagsCheckBox); },
                   [](Options& o) { o.quote = true; }},
         OptionRow{"AusrichtenCenter",
                   [](ConvertWithOption& t) {
-                      t.click("LMDCheckBox3");
-                      t.chooseEntry("JvComboBox2", 1);
+                      t.click(ui::alignCheckBox);
+                      t.chooseEntry(ui::alignmentList, 1);
                   },
                   [](Options& o) {
                       o.align = true;
                       o.alignment = convert::Alignment::Center;
                   }},
-        OptionRow{"Zusammenfassung", [](ConvertWithOption& t) { t.click("LMDRadioButton2"); },
+        OptionRow{"Zusammenfassung", [](ConvertWithOption& t) { t.click(ui::summaryRadio); },
                   [](Options& o) { o.shortening = convert::Shortening::Summary; }},
-        OptionRow{"ShorteningText", [](ConvertWithOption& t) { t.typeInto("LMDEdit1", "Bumm"); },
+        OptionRow{"ShorteningText",
+                  [](ConvertWithOption& t) { t.typeInto(ui::shorteningTextEdit, "Bumm"); },
                   [](Options& o) { o.shorteningText = U"Bumm"; }},
-        OptionRow{"Rapitforum", [](ConvertWithOption& t) { t.click("LMDRadioButton10"); },
+        OptionRow{"Rapitforum", [](ConvertWithOption& t) { t.click(ui::rapitforumRadio); },
                   [](Options& o) { o.format = convert::MarkupFormat::Rapitforum; }},
-        OptionRow{"Messenger", [](ConvertWithOption& t) { t.click("LMDRadioButton12"); },
+        OptionRow{"Messenger", [](ConvertWithOption& t) { t.click(ui::messengerRadio); },
                   [](Options& o) { o.format = convert::MarkupFormat::Messenger; }},
-        OptionRow{"KeepCoordinates", [](ConvertWithOption& t) { t.click("LMDRadioButton3"); },
+        OptionRow{"KeepCoordinates",
+                  [](ConvertWithOption& t) { t.click(ui::keepCoordinatesRadio); },
                   [](Options& o) { o.coordinates = convert::CoordinateDisplay::Keep; }},
-        OptionRow{"MaskCoordinates", [](ConvertWithOption& t) { t.click("LMDRadioButton4"); },
+        OptionRow{"MaskCoordinates",
+                  [](ConvertWithOption& t) { t.click(ui::maskCoordinatesRadio); },
                   [](Options& o) { o.coordinates = convert::CoordinateDisplay::Mask; }},
-        OptionRow{"EmptyCoordinates", [](ConvertWithOption& t) { t.click("LMDRadioButton5"); },
+        OptionRow{"EmptyCoordinates",
+                  [](ConvertWithOption& t) { t.click(ui::emptyCoordinatesRadio); },
                   [](Options& o) { o.coordinates = convert::CoordinateDisplay::Empty; }},
         OptionRow{"AttackerText",
                   [](ConvertWithOption& t) {
-                      t.click("LMDRadioButton47");
-                      t.typeInto("LMDEdit2", "Ich");
+                      t.click(ui::attackerTextRadio);
+                      t.typeInto(ui::attackerTextEdit, "Ich");
                   },
                   [](Options& o) {
                       o.attacker.marker = convert::SideMarker::Text;
@@ -166,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         OptionRow{"DefenderText",
                   [](ConvertWithOption& t) {
-                      t.click("LMDRadioButton49");
-                      t.typeInto("LMDEdit3", "Du");
+                      t.click(ui::defenderTextRadio);
+                      t.typeInto(ui::defenderTextEdit, "Du");
                   },
                   [](Options& o) {
                       o.defender.marker = convert::SideMarker::Text;
@@ -175,21 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         OptionRow{"SmileyNumbers",
                   [](ConvertWithOption& t) {
-                      t.pressUp("LMDSpinEdit1");
-                      t.pressUp("LMDSpinEdit2");
+                      t.pressUp(ui::attackerSmileyNumber);
+                      t.pressUp(ui::defenderSmileyNumber);
                   },
                   [](Options& o) {
                       o.attacker.smiley = 4;
                       o.defender.smiley = 2;
                   }},
-        OptionRow{"OldSchool", [](ConvertWithOption& t) { t.click("LMDRadioButton6"); },
+        OptionRow{"OldSchool", [](ConvertWithOption& t) { t.click(ui::oldSchoolRadio); },
                   [](Options& o) { o.layout = convert::FleetLayout::OldSchool; }},
-        OptionRow{"Untereinander", [](ConvertWithOption& t) { t.click("LMDRadioButton8"); },
+        OptionRow{"Untereinander", [](ConvertWithOption& t) { t.click(ui::stackedRadio); },
                   [](Options& o) { o.layout = convert::FleetLayout::List; }},
         OptionRow{"SaveKBLink",
                   [](ConvertWithOption& t) {
-                      t.click("LMDCheckBox12");
-                      t.typeInto("LMDEdit4", "http://kb.example/1");
+                      t.click(ui::reportLinkCheckBox);
+                      t.typeInto(ui::reportLinkEdit, "http://kb.example/1");
                   },
                   [](Options& o) {
                       o.link = true;

@@ -29,7 +29,8 @@ struct PlaceRow {
     QString caption;
 };
 
-// The main window's controls where the window was designed to hold them.
+// The main window's controls where the window was designed to hold them. These tables name
+// each control by its object name: they are where a name is tied to its place and caption.
 TEST_F(Layout, MainControlsStandWhereDesigned) {
     const std::vector<PlaceRow> rows = {
         {"LMDFill1", {0, 0, 41, 313}, ""},
@@ -54,7 +55,7 @@ TEST_F(Layout, MainControlsStandWhereDesigned) {
             EXPECT_EQ(button->text(), row.caption) << row.name;
         }
     }
-    EXPECT_EQ(control<SideBanner>("LMDFill1")->title(), "Tarvolin - V2.2");
+    EXPECT_EQ(control<SideBanner>(ui::banner)->title(), "Tarvolin - " + versionText());
 }
 
 TEST_F(Layout, WindowHasAFixedSize) {
@@ -63,7 +64,7 @@ TEST_F(Layout, WindowHasAFixedSize) {
 }
 
 TEST_F(Layout, TabsAndGroupsCarryTheirCaptions) {
-    auto* tabs = control<QTabWidget>("JvPageControl1");
+    auto* tabs = control<QTabWidget>(ui::optionsTabs);
     ASSERT_EQ(tabs->count(), 5);
     const QStringList captions = {"Allgemein", "Farben", "Koordinaten", "Typenanzeige",
                                   " Updates "};
@@ -80,6 +81,7 @@ TEST_F(Layout, TabsAndGroupsCarryTheirCaptions) {
     }
 }
 
+// Each option control by object name, with its caption.
 TEST_F(Layout, OptionControlsCarryTheirCaptions) {
     const std::vector<std::pair<const char*, QString>> captions = {
         {"LMDCheckBox2", "Techs entfernen"},
@@ -113,13 +115,13 @@ TEST_F(Layout, OptionControlsCarryTheirCaptions) {
     for (const auto& [name, caption] : captions) {
         EXPECT_EQ(control<QAbstractButton>(name)->text(), caption) << name;
     }
-    EXPECT_EQ(control<QRadioButton>("LMDRadioButton11")->toolTip(),
+    EXPECT_EQ(control<QRadioButton>(ui::sideLabelsRadio)->toolTip(),
               "Einige Foren unterstützen nur eine begrenzte Anzahl von Bildern pro Post!");
     EXPECT_EQ(control<QLabel>("LMDLabelFill583")->text(), "Objekt:");
     EXPECT_EQ(control<QLabel>("LMDLabelFill587")->text(), "Farbe");
     EXPECT_EQ(control<QLabel>("LMDLabelFill589")->text(), "Farbe");
-    EXPECT_EQ(control<QLabel>("LMDNImage17")->size(), QSize(65, 41));
-    EXPECT_EQ(control<QLabel>("LMDNImage16")->size(), QSize(17, 17));
+    EXPECT_EQ(control<QLabel>(ui::attackerSmileyPreview)->size(), QSize(65, 41));
+    EXPECT_EQ(control<QLabel>(ui::sideLabelsSmiley)->size(), QSize(17, 17));
 }
 
 // The width a caption needs, line by line, with "&&" shown as one ampersand.
@@ -177,7 +179,7 @@ TEST_F(Layout, NoCaptionIsClipped) {
 }
 
 TEST_F(Layout, AllFiveTabsFitWithoutScrolling) {
-    const QTabBar* tabs = control<QTabWidget>("JvPageControl1")->tabBar();
+    const QTabBar* tabs = control<QTabWidget>(ui::optionsTabs)->tabBar();
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_GE(tabs->tabRect(i).width(), captionWidth(*tabs, tabs->tabText(i)));
     }
@@ -186,7 +188,7 @@ TEST_F(Layout, AllFiveTabsFitWithoutScrolling) {
 
 // A control that reaches past its group box or tab would be cut off there.
 TEST_F(Layout, EveryControlLiesInsideItsParent) {
-    auto* tabs = control<QTabWidget>("JvPageControl1");
+    auto* tabs = control<QTabWidget>(ui::optionsTabs);
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         const QWidget* page = tabs->widget(i);
@@ -205,8 +207,8 @@ TEST_F(Layout, EveryControlLiesInsideItsParent) {
 }
 
 TEST_F(Layout, ImageMarkerPreviewSitsInTheBlankOfItsCaption) {
-    auto* marker = control<QRadioButton>("LMDRadioButton11");
-    const QRect preview = control<QLabel>("LMDNImage16")->geometry();
+    auto* marker = control<QRadioButton>(ui::sideLabelsRadio);
+    const QRect preview = control<QLabel>(ui::sideLabelsSmiley)->geometry();
     const QRect room = captionRoom(*marker).translated(marker->pos());
     const int openingEnd = room.left() + marker->fontMetrics().horizontalAdvance('(');
     const int slashStart =

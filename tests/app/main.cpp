@@ -1,3 +1,5 @@
+#include "app/program_setup.hpp"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvolin"));
+    // As the program does: the window tests see Qt's German texts.
+    tarvolin::app::installGermanQtTranslations(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -30,43 +30,43 @@ class MarkerPreviews : public WindowTest {
 TEST_F(MarkerPreviews, StartUpShowsTheRestoredNumbers) {
     writeSettings("[Smilie]\r\nAngreifer=12\r\nVerteidiger=7\r\n");
     openWindow();
-    EXPECT_EQ(shownPicture("LMDNImage17"), smiley(12));
-    EXPECT_EQ(shownPicture("LMDNImage18"), smiley(7));
-    EXPECT_EQ(control<QLabel>("LMDNImage16")->pixmap().size(), QSize(17, 17));
+    EXPECT_EQ(shownPicture(ui::attackerSmileyPreview), smiley(12));
+    EXPECT_EQ(shownPicture(ui::defenderSmileyPreview), smiley(7));
+    EXPECT_EQ(control<QLabel>(ui::sideLabelsSmiley)->pixmap().size(), QSize(17, 17));
 }
 
 TEST_F(MarkerPreviews, SteppingOneSideChangesOnlyItsPreview) {
     openWindow();
-    press("LMDSpinEdit1", Qt::Key_Up);
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 4);
-    EXPECT_EQ(shownPicture("LMDNImage17"), smiley(4));
-    EXPECT_EQ(shownPicture("LMDNImage18"), smiley(1));
+    press(ui::attackerSmileyNumber, Qt::Key_Up);
+    EXPECT_EQ(control<QSpinBox>(ui::attackerSmileyNumber)->value(), 4);
+    EXPECT_EQ(shownPicture(ui::attackerSmileyPreview), smiley(4));
+    EXPECT_EQ(shownPicture(ui::defenderSmileyPreview), smiley(1));
 }
 
 TEST_F(MarkerPreviews, NumbersStopAtOneAndFifteen) {
     openWindow();
-    press("LMDSpinEdit1", Qt::Key_Up, 20);
-    press("LMDSpinEdit2", Qt::Key_Down, 3);
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 15);
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit2")->value(), 1);
-    EXPECT_EQ(shownPicture("LMDNImage17"), smiley(15));
+    press(ui::attackerSmileyNumber, Qt::Key_Up, 20);
+    press(ui::defenderSmileyNumber, Qt::Key_Down, 3);
+    EXPECT_EQ(control<QSpinBox>(ui::attackerSmileyNumber)->value(), 15);
+    EXPECT_EQ(control<QSpinBox>(ui::defenderSmileyNumber)->value(), 1);
+    EXPECT_EQ(shownPicture(ui::attackerSmileyPreview), smiley(15));
     EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(MarkerPreviews, TypedNumbersAreRefused) {
     openWindow();
-    QTest::keyClicks(control<QSpinBox>("LMDSpinEdit1"), "9");
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 3);
+    QTest::keyClicks(control<QSpinBox>(ui::attackerSmileyNumber), "9");
+    EXPECT_EQ(control<QSpinBox>(ui::attackerSmileyNumber)->value(), 3);
 }
 
 TEST_F(MarkerPreviews, ImageMarkersGiveOnlySidesWithoutChoiceTheirSmiley) {
     writeSettings("[Optionen]\r\nKoords=0\r\nKoordsxx=1\r\nSmilie=0\r\n");
     openWindow();
-    click("LMDRadioButton49");
-    click("LMDRadioButton11");
-    EXPECT_TRUE(control<QRadioButton>("LMDRadioButton46")->isChecked());
-    EXPECT_TRUE(control<QRadioButton>("LMDRadioButton49")->isChecked());
-    EXPECT_FALSE(control<QRadioButton>("LMDRadioButton48")->isChecked());
+    click(ui::defenderTextRadio);
+    click(ui::sideLabelsRadio);
+    EXPECT_TRUE(control<QRadioButton>(ui::attackerSmileyRadio)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(ui::defenderTextRadio)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(ui::defenderSmileyRadio)->isChecked());
 }
 
 TEST_F(MarkerPreviews, MissingBitmapIsReportedAndChangesNothingElse) {
@@ -81,14 +81,13 @@ TEST_F(MarkerPreviews, MissingBitmapIsReportedAndChangesNothingElse) {
     openWindow();
     ASSERT_TRUE(errors.isEmpty());
 
-    press("LMDSpinEdit1", Qt::Key_Up);
+    press(ui::attackerSmileyNumber, Qt::Key_Up);
 
-    QFile missing(copy.filePath("4.bmp"));
-    missing.open(QIODevice::ReadOnly);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                                      .arg(copy.filePath("4.bmp"), missing.errorString())});
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 4);
-    EXPECT_EQ(shownPicture("LMDNImage17"), attacker);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei "
+                                                 "oder ihr Ordner existiert nicht.")
+                                      .arg(copy.filePath("4.bmp"))});
+    EXPECT_EQ(control<QSpinBox>(ui::attackerSmileyNumber)->value(), 4);
+    EXPECT_EQ(shownPicture(ui::attackerSmileyPreview), attacker);
 }
 
 TEST_F(MarkerPreviews, UnreadableBitmapIsReported) {
@@ -101,10 +100,10 @@ TEST_F(MarkerPreviews, UnreadableBitmapIsReported) {
     }
     smileyFolder = copy.path();
     openWindow();
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(
-        errors[0].startsWith("Datei " + copy.filePath("1.bmp") + " kann nicht geöffnet werden. "))
-        << errors[0].toStdString();
+    ASSERT_EQ(errors.size(), 1) << "one message for all pictures";
+    const QString notAPicture = " kann nicht geöffnet werden. Sie ist kein lesbares Bild.";
+    EXPECT_EQ(errors[0], "Datei " + copy.filePath("1.bmp") + notAPicture + "\n" + "Datei " +
+                             copy.filePath("3.bmp") + notAPicture);
 }
 
 } // namespace

@@ -17,8 +17,8 @@ namespace {
 using test::PrintTo;
 
 // The side marker choices are not kept in the file: restoring the coordinate choice decides them.
-const QStringList unstoredButtons = {"LMDRadioButton46", "LMDRadioButton47", "LMDRadioButton48",
-                                     "LMDRadioButton49"};
+const QStringList unstoredButtons = {ui::attackerSmileyRadio, ui::attackerTextRadio,
+                                     ui::defenderSmileyRadio, ui::defenderTextRadio};
 
 // What the user sees of every option the settings file keeps, by control.
 std::map<QString, QString> storedOptionStates(const MainWindow& window) {
@@ -28,13 +28,13 @@ std::map<QString, QString> storedOptionStates(const MainWindow& window) {
             states[button->objectName()] = button->isChecked() ? "checked" : "unchecked";
         }
     }
-    for (const char* edit : {"LMDEdit1", "LMDEdit2", "LMDEdit3"}) {
+    for (const char* edit : {ui::shorteningTextEdit, ui::attackerTextEdit, ui::defenderTextEdit}) {
         states[edit] = window.findChild<QLineEdit*>(edit)->text();
     }
-    for (const char* spin : {"LMDSpinEdit1", "LMDSpinEdit2"}) {
+    for (const char* spin : {ui::attackerSmileyNumber, ui::defenderSmileyNumber}) {
         states[spin] = QString::number(window.findChild<QSpinBox*>(spin)->value());
     }
-    states["JvComboBox2"] = window.findChild<QComboBox*>("JvComboBox2")->currentText();
+    states[ui::alignmentList] = window.findChild<QComboBox*>(ui::alignmentList)->currentText();
     states["width"] = QString::number(window.width());
     return states;
 }
@@ -58,7 +58,9 @@ class SaveOptions : public WindowTest, public testing::WithParamInterface<Change
             QTest::keyClick(control<QSpinBox>(name), Qt::Key_Up);
         }
     }
-    void chooseAlignment(int index) { control<QComboBox>("JvComboBox2")->setCurrentIndex(index); }
+    void chooseAlignment(int index) {
+        control<QComboBox>(ui::alignmentList)->setCurrentIndex(index);
+    }
 };
 
 TEST_P(SaveOptions, RestartRestoresEveryOption) {
@@ -68,62 +70,64 @@ TEST_P(SaveOptions, RestartRestoresEveryOption) {
     const auto saved = storedOptionStates(*window);
     ASSERT_NE(saved, factory);
 
-    click("LMDButton6");
+    click(ui::saveOptionsButton);
     restart();
 
     EXPECT_EQ(storedOptionStates(*window), saved);
     EXPECT_TRUE(errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SaveOptions,
-                         testing::Values(ChangeRow{"RapitforumAndEveryCheckBox",
-                                                   [](SaveOptions& t) {
-                                                       for (const char* box :
-                                                            {"LMDCheckBox2", "LMDCheckBox1",
-                                                             "LMDCheckBox6", "LMDCheckBox7",
-                                                             "LMDCheckBox3", "LMDCheckBox12",
-                                                             "LMDCheckBox5"}) {
-                                                           t.click(box);
-                                                       }
-                                                       t.chooseAlignment(1);
-                                                       t.click("LMDRadioButton10");
-                                                       t.click("LMDRadioButton2");
-                                                       t.click("LMDRadioButton4");
-                                                       t.click("LMDRadioButton6");
-                                                       t.type("LMDEdit1", "Bumm");
-                                                       t.type("LMDEdit2", "Ich");
-                                                       t.type("LMDEdit3", "Du");
-                                                       t.pressUp("LMDSpinEdit1", 4);
-                                                       t.pressUp("LMDSpinEdit2", 6);
-                                                       t.click("LMDButton1");
-                                                   }},
-                                         ChangeRow{"MessengerKeptCoordinatesListLayoutRight",
-                                                   [](SaveOptions& t) {
-                                                       t.click("LMDRadioButton12");
-                                                       t.click("LMDRadioButton3");
-                                                       t.click("LMDRadioButton8");
-                                                       t.chooseAlignment(2);
-                                                       t.type("LMDEdit1", "");
-                                                   }},
-                                         ChangeRow{"ImageMarkersAfterEmptyCoordinates",
-                                                   [](SaveOptions& t) {
-                                                       t.click("LMDRadioButton5");
-                                                       t.click("LMDRadioButton11");
-                                                       t.pressUp("LMDSpinEdit2", 14);
-                                                   }}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SaveOptions,
+    testing::Values(ChangeRow{"RapitforumAndEveryCheckBox",
+                              [](SaveOptions& t) {
+                                  for (const char* box :
+                                       {ui::removeTechsCheckBox, ui::removeShipCountCheckBox,
+                                        ui::colourizeCheckBox, ui::quoteTagsCheckBox,
+                                        ui::alignCheckBox, ui::reportLinkCheckBox,
+                                        ui::autoUpdateCheckBox, ui::balanceCheckBox}) {
+                                      t.click(box);
+                                  }
+                                  t.chooseAlignment(1);
+                                  t.click(ui::rapitforumRadio);
+                                  t.click(ui::summaryRadio);
+                                  t.click(ui::maskCoordinatesRadio);
+                                  t.click(ui::oldSchoolRadio);
+                                  t.type(ui::shorteningTextEdit, "Bumm");
+                                  t.type(ui::attackerTextEdit, "Ich");
+                                  t.type(ui::defenderTextEdit, "Du");
+                                  t.pressUp(ui::attackerSmileyNumber, 4);
+                                  t.pressUp(ui::defenderSmileyNumber, 6);
+                                  t.click(ui::optionsToggle);
+                              }},
+                    ChangeRow{"MessengerKeptCoordinatesListLayoutRight",
+                              [](SaveOptions& t) {
+                                  t.click(ui::messengerRadio);
+                                  t.click(ui::keepCoordinatesRadio);
+                                  t.click(ui::stackedRadio);
+                                  t.chooseAlignment(2);
+                                  t.type(ui::shorteningTextEdit, "");
+                              }},
+                    ChangeRow{"ImageMarkersAfterEmptyCoordinates",
+                              [](SaveOptions& t) {
+                                  t.click(ui::emptyCoordinatesRadio);
+                                  t.click(ui::sideLabelsRadio);
+                                  t.pressUp(ui::defenderSmileyNumber, 14);
+                              }}),
+    [](const auto& info) { return info.param.name; });
 
 using SaveOptionsFile = WindowTest;
 
 TEST_F(SaveOptionsFile, WritesTheOptionKeysInTheirOrder) {
     openWindow();
-    click("LMDButton6");
+    click(ui::saveOptionsButton);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"),
               QStringList({"Techs=0",         "Schiffszahl=0", "Nebeneinander=1", "OldSchool=0",
                            "Untereinander=0", "Format=0",      "Quote=0",         "Ausrichten=0",
                            "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
                            "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
-                           "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1"}));
+                           "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
+                           "Bilanz=0"}));
     EXPECT_EQ(linesOfSection(settingsBytes(), "Smilie"),
               QStringList({"Angreifer=3", "Verteidiger=1", "Text1=", "Text2="}));
 }
@@ -133,7 +137,7 @@ TEST_F(SaveOptionsFile, SavingUnchangedOptionsKeepsTheStoredValues) {
     writeSettings("[Optionen]\r\nSchiffszahl=1\r\nText=Hallo\r\nautoupdate=0\r\nbbcode=0\r\n"
                   "[Smilie]\r\nVerteidiger=7\r\n");
     openWindow();
-    click("LMDButton6");
+    click(ui::saveOptionsButton);
     const QStringList options = linesOfSection(settingsBytes(), "Optionen");
     for (const char* line :
          {"Schiffszahl=1", "Text=Hallo", "autoupdate=0", "bbcode=0", "Messenger=0"}) {
@@ -146,12 +150,13 @@ TEST_F(SaveOptionsFile, FailedWritesAreReportedAndTheWindowGoesOn) {
     std::ofstream(folder.filePath("datei").toStdString()) << "kein Ordner";
     settingsFile = folder.filePath("datei/tarvolin.ini").toStdString();
     MainWindow& shown = openWindow();
-    const QString message = QStringLiteral("In %1 kann nicht geschrieben werden")
-                                .arg(QString::fromStdString(settingsFile.string()));
+    const QString message =
+        QStringLiteral("In %1 kann nicht geschrieben werden. Ein Teil des Pfades ist kein Ordner.")
+            .arg(QString::fromStdString(settingsFile.string()));
     errors.clear();
 
-    click("LMDButton6");
-    click("LMDButton1");
+    click(ui::saveOptionsButton);
+    click(ui::optionsToggle);
 
     EXPECT_EQ(errors, QStringList({message, message}));
     EXPECT_EQ(shown.width(), MainWindow::wideWidth);

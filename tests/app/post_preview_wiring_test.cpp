@@ -36,7 +36,7 @@ class PostPreview : public WindowTest {
     }
     void pasteReport() const {
         putOnClipboard(report);
-        click("LMDButton2");
+        click(ui::pasteButton);
     }
 };
 
@@ -92,22 +92,22 @@ TEST_F(PostPreview, MemoContextMenuEndsWithVorschauBesideTheStandardEntries) {
 
 TEST_F(PostPreview, FollowsPastingConvertingTypingAndTheFormat) {
     openActiveWindow();
-    click("LMDCheckBox6");
+    click(ui::colourizeCheckBox);
     pressF5();
     ASSERT_NE(preview(), nullptr);
 
     pasteReport();
     EXPECT_EQ(previewShows(), renderedAlone(memo()->toPlainText(), false));
 
-    click("LMDButton3");
+    click(ui::convertButton);
     const QString post = memo()->toPlainText();
     ASSERT_TRUE(post.contains("[color=")) << "KB einfärben colours the post";
     EXPECT_EQ(previewShows(), renderedAlone(post, false));
     EXPECT_FALSE(previewShows().contains("[color="));
 
-    click("LMDRadioButton12");
+    click(ui::messengerRadio);
     EXPECT_EQ(previewShows(), post) << "Messenger shows the text as it is";
-    click("LMDRadioButton10");
+    click(ui::rapitforumRadio);
     EXPECT_EQ(previewShows(), renderedAlone(post, false));
 
     memo()->setFocus();
@@ -149,7 +149,7 @@ TEST_F(PostPreview, ClosingTheMainWindowEndsTheProgramWhileThePreviewIsOpen) {
     openActiveWindow();
     pressF5();
     ASSERT_TRUE(preview()->isVisible());
-    QTimer::singleShot(0, window.get(), [this] { click("LMDButton5"); });
+    QTimer::singleShot(0, window.get(), [this] { click(ui::quitButton); });
     // Ends a program that the open preview keeps running; stopped with the test.
     QTimer stillRunning;
     stillRunning.setSingleShot(true);

@@ -201,7 +201,8 @@ TEST_F(PreviewWindowTest, ReportsAFailedWriteAndStillSwitches) {
     darkSwitch()->click();
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), "In " + QString::fromStdString(settingsPath.string()) +
-                                                 " kann nicht geschrieben werden");
+                                                 " kann nicht geschrieben werden. Ein Teil "
+                                                 "des Pfades ist kein Ordner.");
     EXPECT_FALSE(window->darkBackground());
 }
 

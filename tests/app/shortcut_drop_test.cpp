@@ -62,11 +62,11 @@ class ShortcutsAndDrops : public WindowTest {
 
 TEST_F(ShortcutsAndDrops, ButtonTooltipsNameTheShortcutsAndCaptionsStay) {
     openWindow();
-    EXPECT_EQ(control<QPushButton>("LMDButton3")->toolTip(),
+    EXPECT_EQ(control<QPushButton>(ui::convertButton)->toolTip(),
               "Bearbeiten & Kopieren (Strg+Eingabe)");
-    EXPECT_EQ(control<QPushButton>("LMDButton2")->toolTip(), "Einfügen (Strg+Umschalt+V)");
-    EXPECT_EQ(control<QPushButton>("LMDButton3")->text(), "Bearbeiten && Kopieren");
-    EXPECT_EQ(control<QPushButton>("LMDButton2")->text(), "Einfügen");
+    EXPECT_EQ(control<QPushButton>(ui::pasteButton)->toolTip(), "Einfügen (Strg+Umschalt+V)");
+    EXPECT_EQ(control<QPushButton>(ui::convertButton)->text(), "Bearbeiten && Kopieren");
+    EXPECT_EQ(control<QPushButton>(ui::pasteButton)->text(), "Einfügen");
 }
 
 struct ConvertKeyRow {
@@ -79,7 +79,7 @@ class ConvertKey : public ShortcutsAndDrops, public testing::WithParamInterface<
 TEST_P(ConvertKey, CtrlReturnInTheMemoConverts) {
     MainWindow& shown = openActiveWindow();
     putOnClipboard(report);
-    click("LMDButton2");
+    click(ui::pasteButton);
     const qsizetype logBefore = shown.logLines().size();
     memo()->setFocus();
 
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ConvertKey,
 TEST_F(ShortcutsAndDrops, CtrlReturnOutsideTheMemoDoesNotConvert) {
     MainWindow& shown = openActiveWindow();
     memo()->setPlainText(report);
-    control<QLineEdit>("LMDEdit4")->setFocus();
-    QTest::keyClick(control<QLineEdit>("LMDEdit4"), Qt::Key_Return, Qt::ControlModifier);
+    control<QLineEdit>(ui::reportLinkEdit)->setFocus();
+    QTest::keyClick(control<QLineEdit>(ui::reportLinkEdit), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(memo()->toPlainText(), report);
     EXPECT_TRUE(shown.logLines().isEmpty());
 }
@@ -108,15 +108,15 @@ TEST_F(ShortcutsAndDrops, CtrlReturnOutsideTheMemoDoesNotConvert) {
 TEST_F(ShortcutsAndDrops, CtrlShiftVPastesWhereverTheFocusIs) {
     MainWindow& shown = openActiveWindow();
     putOnClipboard(report);
-    control<QLineEdit>("LMDEdit4")->setFocus();
+    control<QLineEdit>(ui::reportLinkEdit)->setFocus();
 
-    QTest::keyClick(control<QLineEdit>("LMDEdit4"), Qt::Key_V,
+    QTest::keyClick(control<QLineEdit>(ui::reportLinkEdit), Qt::Key_V,
                     Qt::ControlModifier | Qt::ShiftModifier);
 
     EXPECT_EQ(memo()->toPlainText(), report);
     EXPECT_EQ(shown.logLines(), QStringList({pasted, "KB identifiziert.."}));
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption() + " - KB identifiziert");
-    EXPECT_EQ(control<QLineEdit>("LMDEdit4")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(ui::reportLinkEdit)->text(), "");
 }
 
 struct DropRow {

@@ -15,6 +15,8 @@
 #include <QSpinBox>
 
 #include <fstream>
+#include <map>
+#include <optional>
 
 namespace tarvolin::app::test {
 namespace {
@@ -32,9 +34,9 @@ std::string bbcodeColoursFile() {
 }
 
 QString cannotOpen(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, file.errorString());
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei oder ihr Ordner "
+                          "existiert nicht.")
+        .arg(path);
 }
 
 using StartUp = WindowTest;
@@ -44,29 +46,31 @@ TEST_F(StartUp, FirstStartWithoutAFileShowsTheFactoryWindow) {
 
     EXPECT_EQ(shown.size(), QSize(MainWindow::narrowWidth, MainWindow::clientHeight));
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption());
-    EXPECT_TRUE(shown.windowTitle().startsWith(QStringLiteral("Tarvolin V2.2  -  ")));
-    EXPECT_GT(shown.windowTitle().size(), QStringLiteral("Tarvolin V2.2  -  ").size());
-    for (const char* unchecked : {"LMDCheckBox2", "LMDCheckBox1", "LMDCheckBox6", "LMDCheckBox7",
-                                  "LMDCheckBox3", "LMDCheckBox12"}) {
+    const QString captionStart = "Tarvolin " + versionText() + "  -  ";
+    EXPECT_TRUE(shown.windowTitle().startsWith(captionStart));
+    EXPECT_GT(shown.windowTitle().size(), captionStart.size());
+    for (const char* unchecked :
+         {ui::removeTechsCheckBox, ui::removeShipCountCheckBox, ui::colourizeCheckBox,
+          ui::quoteTagsCheckBox, ui::alignCheckBox, ui::reportLinkCheckBox}) {
         EXPECT_FALSE(control<QAbstractButton>(unchecked)->isChecked()) << unchecked;
     }
     for (const char* checked :
-         {"LMDRadioButton7", "LMDRadioButton1", "LMDRadioButton9", "LMDRadioButton11",
-          "LMDRadioButton46", "LMDRadioButton48", "LMDCheckBox5"}) {
+         {ui::sideBySideRadio, ui::firstAndLastRoundRadio, ui::bbcodeRadio, ui::sideLabelsRadio,
+          ui::attackerSmileyRadio, ui::defenderSmileyRadio, ui::autoUpdateCheckBox}) {
         EXPECT_TRUE(control<QAbstractButton>(checked)->isChecked()) << checked;
     }
-    EXPECT_EQ(control<QComboBox>("JvComboBox2")->currentText(), "left");
-    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Kabooom");
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 3);
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit2")->value(), 1);
-    EXPECT_EQ(control<QLineEdit>("LMDEdit2")->text(), "");
-    EXPECT_EQ(control<QLineEdit>("LMDEdit3")->text(), "");
-    EXPECT_EQ(control<QLineEdit>("LMDEdit4")->text(), "");
-    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), "Hex:");
-    EXPECT_TRUE(control<QPushButton>("LMDButton9")->isEnabled());
-    EXPECT_EQ(control<QComboBox>("JvComboBox1")->currentIndex(), -1);
-    EXPECT_FALSE(control<QPushButton>("LMDButton13")->isVisible());
-    EXPECT_EQ(shown.focusWidget(), control<QWidget>("Memo1"));
+    EXPECT_EQ(control<QComboBox>(ui::alignmentList)->currentText(), "left");
+    EXPECT_EQ(control<QLineEdit>(ui::shorteningTextEdit)->text(), "Kabooom");
+    EXPECT_EQ(control<QSpinBox>(ui::attackerSmileyNumber)->value(), 3);
+    EXPECT_EQ(control<QSpinBox>(ui::defenderSmileyNumber)->value(), 1);
+    EXPECT_EQ(control<QLineEdit>(ui::attackerTextEdit)->text(), "");
+    EXPECT_EQ(control<QLineEdit>(ui::defenderTextEdit)->text(), "");
+    EXPECT_EQ(control<QLineEdit>(ui::reportLinkEdit)->text(), "");
+    EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), "Hex:");
+    EXPECT_TRUE(control<QPushButton>(ui::chooseColourButton)->isEnabled());
+    EXPECT_EQ(control<QComboBox>(ui::colourSlotList)->currentIndex(), -1);
+    EXPECT_FALSE(control<QPushButton>(ui::downloadPageButton)->isVisible());
+    EXPECT_EQ(shown.focusWidget(), control<QWidget>(ui::reportMemo));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(settingsBytes(), bbcodeColoursFile());
     EXPECT_TRUE(linesOfSection(settingsBytes(), "Optionen").isEmpty());
@@ -92,47 +96,48 @@ TEST_P(RestoreRadioGroups, LastCheckedKeyOfAGroupWins) {
     for (const char* name : GetParam().unselected) {
         EXPECT_FALSE(control<QRadioButton>(name)->isChecked()) << name;
     }
-    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), GetParam().colourLabel);
-    EXPECT_EQ(control<QPushButton>("LMDButton9")->isEnabled(), GetParam().chooseEnabled);
+    EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), GetParam().colourLabel);
+    EXPECT_EQ(control<QPushButton>(ui::chooseColourButton)->isEnabled(), GetParam().chooseEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RestoreRadioGroups,
-    testing::Values(RestoreRow{"BbcodeAndMessengerBothZeroGiveRapitforum",
-                               "bbcode=0\r\nMessenger=0\r\n",
-                               {"LMDRadioButton10"},
-                               {"LMDRadioButton9", "LMDRadioButton12"},
-                               QStringLiteral("Farbcode:"),
-                               false},
-                    RestoreRow{"BbcodeAndMessengerBothOneGiveMessenger",
-                               "bbcode=1\r\nMessenger=1\r\n",
-                               {"LMDRadioButton12"},
-                               {"LMDRadioButton9", "LMDRadioButton10"},
-                               QStringLiteral("Hex:"),
-                               false},
-                    RestoreRow{"KoordsAndSmilieBothOneGiveTheImageMarkers",
-                               "Koords=1\r\nSmilie=1\r\n",
-                               {"LMDRadioButton11", "LMDRadioButton46", "LMDRadioButton48"},
-                               {"LMDRadioButton3", "LMDRadioButton47", "LMDRadioButton49"}},
-                    RestoreRow{"AllFourCoordinateKeysZeroSelectNothing",
-                               "Koords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=0\r\n",
-                               {},
-                               {"LMDRadioButton3", "LMDRadioButton4", "LMDRadioButton5",
-                                "LMDRadioButton11", "LMDRadioButton46", "LMDRadioButton47",
-                                "LMDRadioButton48", "LMDRadioButton49"}},
-                    RestoreRow{"MaskedCoordinatesLeaveTheSidesWithoutMarker",
-                               "Koords=0\r\nKoordsxx=1\r\nSmilie=0\r\n",
-                               {"LMDRadioButton4"},
-                               {"LMDRadioButton3", "LMDRadioButton11", "LMDRadioButton46",
-                                "LMDRadioButton48"}},
-                    RestoreRow{"NoLayoutKeyCheckedSelectsNoLayout",
-                               "Nebeneinander=0\r\n",
-                               {},
-                               {"LMDRadioButton7", "LMDRadioButton6", "LMDRadioButton8"}},
-                    RestoreRow{"BothShorteningKeysOneGiveTheSummary",
-                               "kurz=1\r\nextremkurz=1\r\n",
-                               {"LMDRadioButton2"},
-                               {"LMDRadioButton1"}}),
+    testing::Values(
+        RestoreRow{"BbcodeAndMessengerBothZeroGiveRapitforum",
+                   "bbcode=0\r\nMessenger=0\r\n",
+                   {ui::rapitforumRadio},
+                   {ui::bbcodeRadio, ui::messengerRadio},
+                   QStringLiteral("Farbcode:"),
+                   false},
+        RestoreRow{"BbcodeAndMessengerBothOneGiveMessenger",
+                   "bbcode=1\r\nMessenger=1\r\n",
+                   {ui::messengerRadio},
+                   {ui::bbcodeRadio, ui::rapitforumRadio},
+                   QStringLiteral("Hex:"),
+                   false},
+        RestoreRow{"KoordsAndSmilieBothOneGiveTheImageMarkers",
+                   "Koords=1\r\nSmilie=1\r\n",
+                   {ui::sideLabelsRadio, ui::attackerSmileyRadio, ui::defenderSmileyRadio},
+                   {ui::keepCoordinatesRadio, ui::attackerTextRadio, ui::defenderTextRadio}},
+        RestoreRow{"AllFourCoordinateKeysZeroSelectNothing",
+                   "Koords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=0\r\n",
+                   {},
+                   {ui::keepCoordinatesRadio, ui::maskCoordinatesRadio, ui::emptyCoordinatesRadio,
+                    ui::sideLabelsRadio, ui::attackerSmileyRadio, ui::attackerTextRadio,
+                    ui::defenderSmileyRadio, ui::defenderTextRadio}},
+        RestoreRow{"MaskedCoordinatesLeaveTheSidesWithoutMarker",
+                   "Koords=0\r\nKoordsxx=1\r\nSmilie=0\r\n",
+                   {ui::maskCoordinatesRadio},
+                   {ui::keepCoordinatesRadio, ui::sideLabelsRadio, ui::attackerSmileyRadio,
+                    ui::defenderSmileyRadio}},
+        RestoreRow{"NoLayoutKeyCheckedSelectsNoLayout",
+                   "Nebeneinander=0\r\n",
+                   {},
+                   {ui::sideBySideRadio, ui::oldSchoolRadio, ui::stackedRadio}},
+        RestoreRow{"BothShorteningKeysOneGiveTheSummary",
+                   "kurz=1\r\nextremkurz=1\r\n",
+                   {ui::summaryRadio},
+                   {ui::firstAndLastRoundRadio}}),
     [](const auto& info) { return info.param.name; });
 
 struct AlignmentRow {
@@ -146,7 +151,7 @@ class RestoreAlignment : public WindowTest, public testing::WithParamInterface<A
 TEST_P(RestoreAlignment, SelectsTheStoredEntryOrNone) {
     writeSettings("[Optionen]\r\nAusrichtung=" + GetParam().value + "\r\n");
     openWindow();
-    EXPECT_EQ(control<QComboBox>("JvComboBox2")->currentIndex(), GetParam().index);
+    EXPECT_EQ(control<QComboBox>(ui::alignmentList)->currentIndex(), GetParam().index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RestoreAlignment,
@@ -160,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RestoreAlignment,
 TEST_F(StartUp, EmptyShorteningTextStaysEmpty) {
     writeSettings("[Optionen]\r\nText=\r\n");
     openWindow();
-    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(ui::shorteningTextEdit)->text(), "");
 }
 
 TEST_F(StartUp, ShowKeyOpensTheWideWindow) {
@@ -169,7 +174,8 @@ TEST_F(StartUp, ShowKeyOpensTheWideWindow) {
 }
 
 // A missing picture must not stop the loading: every option after it still arrives, so a
-// later "Optionen speichern" cannot overwrite the stored values with design-time ones.
+// later "Optionen speichern" cannot overwrite the stored values with design-time ones. All
+// missing pictures are named in one message.
 TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     smileyFolder = folder.filePath(QStringLiteral("nowhere"));
     writeSettings("[Optionen]\r\nbbcode=0\r\nSchiffszahl=1\r\nText=Hallo\r\nShow=1\r\n"
@@ -177,48 +183,68 @@ TEST_F(StartUp, MissingSmileyFolderIsReportedAndLoadingGoesOn) {
     MainWindow& shown = openWindow();
 
     const QDir smilies(smileyFolder);
-    EXPECT_EQ(errors, QStringList({cannotOpen(smilies.filePath("1.bmp")),
-                                   cannotOpen(smilies.filePath("5.bmp"))}));
-    EXPECT_TRUE(control<QCheckBox>("LMDCheckBox1")->isChecked());
-    EXPECT_FALSE(control<QCheckBox>("LMDCheckBox5")->isChecked());
-    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Hallo");
-    EXPECT_EQ(control<QSpinBox>("LMDSpinEdit1")->value(), 5);
-    EXPECT_EQ(control<QLabel>("LMDLabelFill585")->text(), "Farbcode:");
+    EXPECT_EQ(errors, QStringList{cannotOpen(smilies.filePath("1.bmp")) + "\n" +
+                                  cannotOpen(smilies.filePath("5.bmp"))});
+    EXPECT_TRUE(control<QCheckBox>(ui::removeShipCountCheckBox)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(ui::autoUpdateCheckBox)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(ui::shorteningTextEdit)->text(), "Hallo");
+    EXPECT_EQ(control<QSpinBox>(ui::attackerSmileyNumber)->value(), 5);
+    EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), "Farbcode:");
     EXPECT_EQ(shown.width(), MainWindow::wideWidth);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben").size(), settings::colourSlots.size());
 }
 
 struct SeedingRow {
     std::string name;
-    std::string settings;
-    bool seeded;
+    std::optional<std::string> settings;           // none: no settings file at all
+    std::map<std::u32string, std::u32string> kept; // present slots and the value they keep
 };
 
 class ColourSeeding : public WindowTest, public testing::WithParamInterface<SeedingRow> {};
 
-// Only "S.Jäger" tells whether the colours were ever written; when it reads empty, all 23
-// slots get the bbcode colours, whatever the format and whatever the other slots hold.
-TEST_P(ColourSeeding, WritesTheBbcodeColoursWhenSJaegerIsEmpty) {
-    writeSettings(GetParam().settings);
+// Start-up gives each absent slot its bbcode colour and leaves every present value alone, an
+// empty one included: the player may have emptied a slot on purpose.
+TEST_P(ColourSeeding, WritesOnlyAbsentSlots) {
+    if (GetParam().settings) {
+        writeSettings(*GetParam().settings);
+    }
     openWindow();
     const settings::IniFile file(settingsPath());
-    if (!GetParam().seeded) {
-        EXPECT_EQ(settingsBytes(), GetParam().settings);
-        return;
-    }
     for (const settings::ColourSlot& slot : settings::colourSlots) {
-        EXPECT_EQ(file.readString(settings::coloursSection, slot.name, U""), slot.bbcodeDefault)
+        const auto kept = GetParam().kept.find(std::u32string(slot.name));
+        const std::u32string expected =
+            kept != GetParam().kept.end() ? kept->second : std::u32string(slot.bbcodeDefault);
+        EXPECT_EQ(file.readString(settings::coloursSection, slot.name, U"(fehlt)"), expected)
             << codec::encodeUtf8(slot.name);
     }
+    if (GetParam().kept.size() == settings::colourSlots.size()) {
+        EXPECT_EQ(settingsBytes(), *GetParam().settings) << "nothing absent, nothing written";
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Every slot present with its rapitforum name, "S.Jäger" emptied when asked.
+SeedingRow allPresent(std::string name, bool sJaegerEmpty) {
+    SeedingRow row{std::move(name), "[Optionen]\r\nbbcode=0\r\n[Farben]\r\n", {}};
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        const std::u32string value =
+            sJaegerEmpty && slot.name == U"S.Jäger" ? U"" : std::u32string(slot.rapitforumDefault);
+        *row.settings +=
+            *codec::encodeWindows1252(slot.name) + "=" + *codec::encodeWindows1252(value) + "\r\n";
+        row.kept[std::u32string(slot.name)] = value;
+    }
+    return row;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ColourSeeding,
-    testing::Values(
-        SeedingRow{"EmptySJaegerWithRapitforum",
-                   "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS.J\xE4ger=\r\n", true},
-        SeedingRow{"MissingSJaegerOverwritesUserColours", "[Farben]\r\nKreuzer=#010203\r\n", true},
-        SeedingRow{"SJaegerHoldsAColour", "[Farben]\r\nS.J\xE4ger=purple\r\n", false}),
+    testing::Values(SeedingRow{"NoFileGetsEverySlot", std::nullopt, {}},
+                    allPresent("AllPresentNothingWritten", false),
+                    allPresent("SJaegerEmptiedOnPurposeStaysEmpty", true),
+                    SeedingRow{
+                        "SomeAbsentAreAddedPresentOnesStay",
+                        "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS.J\xE4ger=\r\n",
+                        {{U"Kreuzer", U"orange"}, {U"S.Jäger", U""}}}),
     [](const auto& info) { return info.param.name; });
 
 // A folder path that runs through a regular file cannot hold the settings file, for root too.
@@ -228,25 +254,28 @@ TEST_F(StartUp, FailedColourSeedingIsReportedAndTheWindowOpens) {
     MainWindow& shown = openWindow();
     processEvents();
 
-    const QString message = QStringLiteral("In %1 kann nicht geschrieben werden")
-                                .arg(QString::fromStdString(settingsFile.string()));
+    const QString message =
+        QStringLiteral("In %1 kann nicht geschrieben werden. Ein Teil des Pfades ist kein Ordner.")
+            .arg(QString::fromStdString(settingsFile.string()));
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_TRUE(shown.isVisible());
-    EXPECT_EQ(control<QLineEdit>("LMDEdit1")->text(), "Kabooom");
+    EXPECT_EQ(control<QLineEdit>(ui::shorteningTextEdit)->text(), "Kabooom");
     EXPECT_EQ(updateServer.requestCount(), 0) << "the seeding failed, so no automatic check";
 
-    click("LMDButton6");
+    click(ui::saveOptionsButton);
     EXPECT_EQ(errors, QStringList({message, message}));
 }
 
 TEST_F(StartUp, AutomaticUpdateCheckRunsOnceTheWindowIsShown) {
     openWindow();
-    auto* results = control<QPlainTextEdit>("LMDMemo1");
+    auto* results = control<QPlainTextEdit>(ui::updateLog);
     EXPECT_EQ(results->toPlainText(), "") << "the check must not hold up the window's creation";
     ASSERT_TRUE(waitFor([&] { return results->blockCount() == 2; }));
     const QStringList lines = results->toPlainText().split('\n');
     EXPECT_TRUE(lines[0].endsWith(": Suche Updateinformationen")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(": Kein Update verfügbar! (Code: 22)")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(
+        ": Kein Update verfügbar! (Code: " + QString::number(runningCode()) + ")"))
+        << lines[1].toStdString();
     EXPECT_EQ(updateServer.requestCount(), 1);
 }
 
@@ -255,7 +284,7 @@ TEST_F(StartUp, NoAutomaticCheckWhenSwitchedOff) {
     openWindow();
     processEvents(200);
     EXPECT_EQ(updateServer.requestCount(), 0);
-    EXPECT_EQ(control<QPlainTextEdit>("LMDMemo1")->toPlainText(), "");
+    EXPECT_EQ(control<QPlainTextEdit>(ui::updateLog)->toPlainText(), "");
 }
 
 } // namespace

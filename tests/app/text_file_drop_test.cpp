@@ -12,6 +12,8 @@
 #include <string>
 
 namespace tarvolin::app {
+
+using namespace std::string_literals;
 namespace {
 
 struct ReadRow {
@@ -42,21 +44,27 @@ TEST_P(ReadDroppedTextFile, DecodesTheFile) {
     EXPECT_EQ(readDroppedTextFile(write("KB.txt", GetParam().bytes)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadDroppedTextFile,
-                         testing::Values(ReadRow{"Utf8",
-                                                 "Verteidiger gegen\xc3\xbc"
-                                                 "ber\r\n",
-                                                 U"Verteidiger gegenüber\r\n"},
-                                         ReadRow{"Windows1252",
-                                                 "gegen\xfc"
-                                                 "ber \x80",
-                                                 U"gegenüber €"},
-                                         ReadRow{"Utf8ByteOrderMarkIsDropped", "\xef\xbb\xbfKB",
-                                                 U"KB"},
-                                         ReadRow{"OnlyTheLeadingMarkIsDropped",
-                                                 "\xef\xbb\xbf\xef\xbb\xbfKB", U"\uFEFFKB"},
-                                         ReadRow{"Empty", "", U""}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadDroppedTextFile,
+    testing::Values(ReadRow{"Utf8",
+                            "Verteidiger gegen\xc3\xbc"
+                            "ber\r\n",
+                            U"Verteidiger gegenüber\r\n"},
+                    ReadRow{"Windows1252",
+                            "gegen\xfc"
+                            "ber \x80",
+                            U"gegenüber €"},
+                    ReadRow{"EachLineInItsOwnEncoding",
+                            "gegen\xc3\xbc"
+                            "ber\r\nGau\xdf\xa0Plasma \x80\r\n",
+                            U"gegenüber\r\nGauß\u00A0Plasma €\r\n"},
+                    ReadRow{"Utf8ByteOrderMarkIsDropped", "\xef\xbb\xbfKB", U"KB"},
+                    ReadRow{"OnlyTheLeadingMarkIsDropped", "\xef\xbb\xbf\xef\xbb\xbfKB",
+                            U"\uFEFFKB"},
+                    ReadRow{"Utf16LittleEndianAsWindowsSavesIt",
+                            "\xFF\xFEg\0\xFC\0\x20\x22\r\0\n\0"s, U"gü\u2220\r\n"},
+                    ReadRow{"Utf16BigEndian", "\xFE\xFF\0K\0B"s, U"KB"}, ReadRow{"Empty", "", U""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(DroppedFile, ReadsAFileOfExactlyTheLimit) {
     const std::string bytes(maxDroppedFileBytes, 'a');

@@ -10,6 +10,10 @@
 namespace tarvolin::app::test {
 namespace {
 
+QString noUpdateLineEnd() {
+    return ": Kein Update verfügbar! (Code: " + QString::number(runningCode()) + ")";
+}
+
 class UpdateCheckInWindow : public WindowTest {
   protected:
     void openWithoutAutomaticCheck() {
@@ -17,25 +21,25 @@ class UpdateCheckInWindow : public WindowTest {
         openWindow();
     }
     QStringList resultLines() {
-        const QString text = control<QPlainTextEdit>("LMDMemo1")->toPlainText();
+        const QString text = control<QPlainTextEdit>(ui::updateLog)->toPlainText();
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
     bool waitForLines(int count) {
         return waitFor([&] { return resultLines().size() == count; });
     }
-    QString updatesTabCaption() { return control<QTabWidget>("JvPageControl1")->tabText(4); }
+    QString updatesTabCaption() { return control<QTabWidget>(ui::optionsTabs)->tabText(4); }
 };
 
 TEST_F(UpdateCheckInWindow, NewerVersionShowsDownloadButtonAndBlinksTheTab) {
-    updateServer.answerWith("23");
+    updateServer.answerWith(QByteArray::number(runningCode() + 1));
     openWithoutAutomaticCheck();
-    ASSERT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
+    ASSERT_TRUE(control<QPushButton>(ui::downloadPageButton)->isHidden());
 
-    click("LMDButton12");
+    click(ui::checkUpdatesButton);
 
     ASSERT_TRUE(waitForLines(2));
     EXPECT_TRUE(resultLines()[1].endsWith(": Update verfügbar!"));
-    EXPECT_FALSE(control<QPushButton>("LMDButton13")->isHidden());
+    EXPECT_FALSE(control<QPushButton>(ui::downloadPageButton)->isHidden());
     auto* timer = control<QTimer>("Timer1");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
@@ -46,30 +50,30 @@ TEST_F(UpdateCheckInWindow, NewerVersionShowsDownloadButtonAndBlinksTheTab) {
 }
 
 TEST_F(UpdateCheckInWindow, DownloadButtonOpensTheDownloadPage) {
-    updateServer.answerWith("23");
+    updateServer.answerWith(QByteArray::number(runningCode() + 1));
     openWithoutAutomaticCheck();
-    click("LMDButton12");
+    click(ui::checkUpdatesButton);
     ASSERT_TRUE(waitForLines(2));
-    click("LMDButton13");
+    click(ui::downloadPageButton);
     EXPECT_EQ(openedAddresses, QList<QUrl>{QUrl(QString::fromUtf8(build::downloadUrl))});
 }
 
 TEST_F(UpdateCheckInWindow, SameVersionChangesNothingElse) {
     openWithoutAutomaticCheck();
-    click("LMDButton12");
+    click(ui::checkUpdatesButton);
     ASSERT_TRUE(waitForLines(2));
-    EXPECT_TRUE(resultLines()[1].endsWith(": Kein Update verfügbar! (Code: 22)"));
-    EXPECT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
+    EXPECT_TRUE(resultLines()[1].endsWith(noUpdateLineEnd()));
+    EXPECT_TRUE(control<QPushButton>(ui::downloadPageButton)->isHidden());
     EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
 }
 
 TEST_F(UpdateCheckInWindow, FailedCheckGoesToTheErrorReport) {
-    updateServer.answerWith("23\n");
+    updateServer.answerWith(QByteArray::number(runningCode() + 1) + "\n");
     openWithoutAutomaticCheck();
-    click("LMDButton12");
+    click(ui::checkUpdatesButton);
     ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
     EXPECT_EQ(resultLines().size(), 1);
-    EXPECT_TRUE(control<QPushButton>("LMDButton13")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(ui::downloadPageButton)->isHidden());
 }
 
 TEST_F(UpdateCheckInWindow, SilentServerTimesOutWhileTheWindowKeepsWorking) {
@@ -78,8 +82,8 @@ TEST_F(UpdateCheckInWindow, SilentServerTimesOutWhileTheWindowKeepsWorking) {
     MainWindow& shown = openWindow();
     ASSERT_TRUE(waitFor([&] { return updateServer.requestCount() == 1; }));
 
-    click("LMDButton4");
-    click("LMDButton12");
+    click(ui::deleteButton);
+    click(ui::checkUpdatesButton);
     EXPECT_EQ(shown.logLines(), QStringList{"KB gelöscht..."});
 
     ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
@@ -90,15 +94,15 @@ TEST_F(UpdateCheckInWindow, SilentServerTimesOutWhileTheWindowKeepsWorking) {
 
 TEST_F(UpdateCheckInWindow, TwoChecksGiveFourLinesInOrder) {
     openWithoutAutomaticCheck();
-    click("LMDButton12");
+    click(ui::checkUpdatesButton);
     ASSERT_TRUE(waitForLines(2));
-    click("LMDButton12");
+    click(ui::checkUpdatesButton);
     ASSERT_TRUE(waitForLines(4));
     const QStringList lines = resultLines();
     EXPECT_TRUE(lines[0].endsWith(": Suche Updateinformationen"));
-    EXPECT_TRUE(lines[1].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(lines[1].endsWith(noUpdateLineEnd()));
     EXPECT_TRUE(lines[2].endsWith(": Suche Updateinformationen"));
-    EXPECT_TRUE(lines[3].endsWith(": Kein Update verfügbar! (Code: 22)"));
+    EXPECT_TRUE(lines[3].endsWith(noUpdateLineEnd()));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ class Paste : public WindowTest, public testing::WithParamInterface<PasteRow> {}
 
 TEST_P(Paste, ReplacesTheMemoAndGivesTheVerdict) {
     MainWindow& shown = openWindow();
-    auto* memo = control<QPlainTextEdit>("Memo1");
+    auto* memo = control<QPlainTextEdit>(ui::reportMemo);
     memo->setPlainText(QStringLiteral("alter Text"));
     if (GetParam().clipboard.isNull()) {
         QApplication::clipboard()->clear();
@@ -37,7 +37,7 @@ TEST_P(Paste, ReplacesTheMemoAndGivesTheVerdict) {
         putOnClipboard(GetParam().clipboard);
     }
 
-    click("LMDButton2");
+    click(ui::pasteButton);
 
     QString expectedMemo = GetParam().memoKeepsText ? GetParam().clipboard : QString();
     EXPECT_EQ(memo->toPlainText(), expectedMemo.replace("\r\n", "\n"));
@@ -85,36 +85,36 @@ using WindowButtons = WindowTest;
 TEST_F(WindowButtons, PastingTwiceGivesTheVerdictTwice) {
     MainWindow& shown = openWindow();
     putOnClipboard(report);
-    click("LMDButton2");
-    click("LMDButton2");
+    click(ui::pasteButton);
+    click(ui::pasteButton);
     EXPECT_EQ(shown.logLines(),
               QStringList({pasted, "KB identifiziert..", pasted, "KB identifiziert.."}));
-    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), report);
+    EXPECT_EQ(memo()->toPlainText(), report);
 }
 
 TEST_F(WindowButtons, DeleteAfterNoReportRestoresTheCaptionAndKeepsOptions) {
     MainWindow& shown = openWindow();
-    click("LMDCheckBox2");
+    click(ui::removeTechsCheckBox);
     putOnClipboard(QStringLiteral("kein Bericht"));
-    click("LMDButton2");
+    click(ui::pasteButton);
     ASSERT_EQ(shown.windowTitle(), shown.baseCaption() + " - Kein KB!");
-    control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("getippt"));
+    memo()->setPlainText(QStringLiteral("getippt"));
 
-    click("LMDButton4");
+    click(ui::deleteButton);
 
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption());
-    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), "");
+    EXPECT_EQ(memo()->toPlainText(), "");
     EXPECT_EQ(shown.logLines(), QStringList({pasted, "KB nicht identifiziert!", "KB gelöscht..."}));
-    EXPECT_TRUE(control<QCheckBox>("LMDCheckBox2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(ui::removeTechsCheckBox)->isChecked());
 }
 
 TEST_F(WindowButtons, DeleteEmptiesTheRoundBuffers) {
     MainWindow& shown = openWindow();
     putOnClipboard(report);
-    click("LMDButton2");
-    click("LMDButton3");
+    click(ui::pasteButton);
+    click(ui::convertButton);
     ASSERT_FALSE(shown.firstRoundBuffer().isEmpty());
-    click("LMDButton4");
+    click(ui::deleteButton);
     EXPECT_EQ(shown.firstRoundBuffer(), "");
     EXPECT_EQ(shown.lastRoundBuffer(), "");
     EXPECT_EQ(shown.logLines().last(), "KB gelöscht...");
@@ -123,10 +123,10 @@ TEST_F(WindowButtons, DeleteEmptiesTheRoundBuffers) {
 TEST_F(WindowButtons, OptionsTwiceReturnsWidthAndShowFlag) {
     MainWindow& shown = openWindow();
     const std::string before = settingsBytes();
-    click("LMDButton1");
+    click(ui::optionsToggle);
     EXPECT_EQ(shown.width(), MainWindow::wideWidth);
     EXPECT_NE(settingsBytes().find("[Optionen]\r\nShow=1\r\n"), std::string::npos);
-    click("LMDButton1");
+    click(ui::optionsToggle);
     EXPECT_EQ(shown.width(), MainWindow::narrowWidth);
     EXPECT_EQ(settingsBytes(), before + "[Optionen]\r\nShow=0\r\n");
 }
@@ -134,8 +134,8 @@ TEST_F(WindowButtons, OptionsTwiceReturnsWidthAndShowFlag) {
 TEST_F(WindowButtons, QuitClosesWithoutSaving) {
     MainWindow& shown = openWindow();
     const std::string before = settingsBytes();
-    click("LMDCheckBox2");
-    click("LMDButton5");
+    click(ui::removeTechsCheckBox);
+    click(ui::quitButton);
     EXPECT_FALSE(shown.isVisible());
     EXPECT_EQ(settingsBytes(), before);
 }
@@ -163,17 +163,18 @@ TEST_P(AboutBox, OpensWithNameVersionAndDescription) {
     click(GetParam());
     EXPECT_EQ(seen.title, "Tarvolin - Info");
     EXPECT_TRUE(seen.texts.contains("Tarvolin"));
-    EXPECT_TRUE(seen.texts.contains("V2.2"));
+    EXPECT_TRUE(seen.texts.contains(versionText()));
     EXPECT_TRUE(seen.texts.contains(
         "Tarvolin wandelt Ogame-Kampfberichte in für Foren verwertbare Posts um."));
 }
 
-INSTANTIATE_TEST_SUITE_P(FromButtonAndBanner, AboutBox, testing::Values("LMDButton10", "LMDFill1"),
+INSTANTIATE_TEST_SUITE_P(FromButtonAndBanner, AboutBox,
+                         testing::Values(ui::aboutButton, ui::banner),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(WindowButtons, HelpOpensTheHelpThread) {
     openWindow();
-    click("LMDButton11");
+    click(ui::helpButton);
     EXPECT_EQ(openedAddresses, QList<QUrl>{QUrl(QString::fromUtf8(build::helpUrl))});
 }
 

@@ -1,16 +1,45 @@
 #include "window_fixture.hpp"
 
+#include "report_texts.hpp"
+#include "update/version_code.hpp"
+
+#include <tarvolin/build_config.hpp>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QRadioButton>
 #include <QTest>
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <vector>
 
 namespace tarvolin::app::test {
+namespace {
+
+// Reports that a test file read before the tests started and found missing or empty.
+struct MissingReport {
+    std::string file;
+    std::string message;
+};
+
+std::vector<MissingReport>& missingBeforeTests() {
+    static std::vector<MissingReport> missing;
+    return missing;
+}
+
+} // namespace
+
+WindowTest::WindowTest() {
+    const std::string testFile = testing::UnitTest::GetInstance()->current_test_info()->file();
+    for (const MissingReport& missing : missingBeforeTests()) {
+        if (missing.file == testFile) {
+            throw std::runtime_error(missing.message);
+        }
+    }
+}
 
 void WindowTest::writeSettings(const std::string& bytes) const {
     std::ofstream(settingsPath(), std::ios::binary) << bytes;
@@ -88,10 +117,24 @@ bool WindowTest::waitFor(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, 5000);
 }
 
-QString fixtureReport(const std::string& name) {
-    QFile file(QString::fromStdString(std::string(TARVOLIN_FIXTURES_DIR) + "/" + name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return QString::fromUtf8(file.readAll());
+QString fixtureReport(const std::string& name, std::source_location caller) {
+    try {
+        return QString::fromStdString(tarvolin::test::reportText(name));
+    } catch (const std::runtime_error& missing) {
+        if (testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+            throw;
+        }
+        missingBeforeTests().push_back({caller.file_name(), missing.what()});
+        return {};
+    }
+}
+
+QString versionText() {
+    return QString::fromStdU32String(build::versionText);
+}
+
+int runningCode() {
+    return update::runningVersionCode(versionText());
 }
 
 QStringList linesOfSection(const std::string& bytes, const QString& section) {

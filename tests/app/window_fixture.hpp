@@ -1,6 +1,7 @@
 #pragma once
 
 #include "update_server.hpp"
+#include "window_controls.hpp"
 
 #include "app/main_window.hpp"
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include <ostream>
@@ -33,11 +35,21 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 
 namespace tarvolin::app::test {
 
+// The version text this build shows, as the window shows it.
+QString versionText();
+// The update code of that version ("V2.2" is 22): what the local update server answers
+// unless a test makes it offer a newer one.
+int runningCode();
+
 // Every test gets its own settings file in a temporary folder, the real smiley bitmaps, a
 // local update server that knows no newer version, and seams that record instead of showing
 // dialogs or opening a browser.
 class WindowTest : public testing::Test {
   protected:
+    // Fails the test at once when a report that its file reads before the tests start is
+    // missing or empty (see fixtureReport).
+    WindowTest();
+
     std::filesystem::path settingsPath() const { return settingsFile; }
     void writeSettings(const std::string& bytes) const;
     std::string settingsBytes() const;
@@ -49,7 +61,7 @@ class WindowTest : public testing::Test {
     MainWindow& openActiveWindow();
     // Closes the window and opens a new one on the same settings file: a restart.
     MainWindow& restart();
-    QPlainTextEdit* memo() const { return control<QPlainTextEdit>(QStringLiteral("Memo1")); }
+    QPlainTextEdit* memo() const { return control<QPlainTextEdit>(ui::reportMemo); }
 
     template <typename Control> Control* control(const QString& name) const {
         auto* found = window->findChild<Control*>(name);
@@ -71,7 +83,7 @@ class WindowTest : public testing::Test {
     std::filesystem::path settingsFile{
         folder.filePath(QStringLiteral("tarvolin.ini")).toStdString()};
     QString smileyFolder = QStringLiteral(TARVOLIN_SMILEY_DIR);
-    UpdateServer updateServer{"22"};
+    UpdateServer updateServer{QByteArray::number(runningCode())};
     std::chrono::milliseconds updateTimeout{15000};
     QStringList errors;
     std::deque<std::optional<QColor>> colourAnswers;
@@ -93,8 +105,11 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-// A combat report from the shared fixtures, as a browser would paste it.
-QString fixtureReport(const std::string& name);
+// A stored combat report, as a browser would paste it. A missing or empty file fails the
+// test at once, naming the file; read before the tests start (for a table of cases), it
+// fails every window test of the calling file instead.
+QString fixtureReport(const std::string& name,
+                      std::source_location caller = std::source_location::current());
 
 // The "key=value" lines of one section of the settings file, in file order (read as
 // Latin-1, which agrees with Windows-1252 on every letter the keys use).

@@ -144,21 +144,22 @@ TEST(CommandLineOptions, EachFlagSetsItsOption) {
          {"--link=http://kb.example/1"},
          [](Options& o) { o.link = true, o.linkAddress = U"http://kb.example/1"; }},
         {"link with an empty address", {"--link="}, [](Options& o) { o.link = true; }},
+        {"balance", {"--balance"}, [](Options& o) { o.balance = true; }},
     });
 }
 
 TEST(CommandLineOptions, UncheckingFlagsUncheckWhatTheSettingsFileChecked) {
     const Change allChecked = [](Options& o) {
-        o.removeTechs = o.removeCounts = o.colour = o.quote = o.align = o.link = true;
+        o.removeTechs = o.removeCounts = o.colour = o.quote = o.align = o.link = o.balance = true;
         o.linkAddress = U"http://kb.example/1";
     };
-    const Args unchecking = {"--keep-techs", "--keep-counts", "--no-colour",
-                             "--no-quote",   "--align=none",  "--no-link"};
+    const Args unchecking = {"--keep-techs", "--keep-counts", "--no-colour", "--no-quote",
+                             "--align=none", "--no-link",     "--no-balance"};
     Options fromSettings = settingsOptions();
     allChecked(fromSettings);
     Options expected = fromSettings;
     expected.removeTechs = expected.removeCounts = expected.colour = expected.quote =
-        expected.align = expected.link = false;
+        expected.align = expected.link = expected.balance = false;
     const Options resolved = resolveOptions(fromSettings, parsedCommand(unchecking).overrides);
     EXPECT_EQ(describe(resolved), describe(expected));
 }
@@ -171,6 +172,9 @@ TEST(CommandLineOptions, RepeatedFlagsKeepTheirLastValue) {
         {"text", {"--text=eins", "--text=zwei"}, [](Options& o) { o.shorteningText = U"zwei"; }},
         {"colour on then off", {"--colour", "--no-colour"}, [](Options& o) { o.colour = false; }},
         {"colour off then on", {"--no-colour", "--colour"}, [](Options& o) { o.colour = true; }},
+        {"balance on then off",
+         {"--balance", "--no-balance"},
+         [](Options& o) { o.balance = false; }},
         {"techs", {"--remove-techs", "--keep-techs"}, [](Options& o) { o.removeTechs = false; }},
         {"alignment then none",
          {"--align=center", "--align=none"},
@@ -278,6 +282,9 @@ TEST(CommandLineCommand, ReadsFilesActionsAndOutputFlags) {
         {"version", {"--version"}, Action::Version, {}, {}, false, false},
         {"help before version", {"--help", "--version"}, Action::Help, {}, {}, false, false},
         {"help after version", {"--version", "--help"}, Action::Help, {}, {}, false, false},
+        {"short help", {"-h"}, Action::Help, {}, {}, false, false},
+        {"short version", {"-V"}, Action::Version, {}, {}, false, false},
+        {"short help after short version", {"-V", "-h"}, Action::Help, {}, {}, false, false},
     };
     for (const CommandRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -288,6 +295,12 @@ TEST(CommandLineCommand, ReadsFilesActionsAndOutputFlags) {
         EXPECT_EQ(command.crlf, row.crlf);
         EXPECT_EQ(command.log, row.log);
     }
+}
+
+TEST(CommandLineCommand, TitleAsksForTheTitleInsteadOfThePost) {
+    EXPECT_FALSE(parsedCommand({"kb.txt"}).title);
+    EXPECT_TRUE(parsedCommand({"--title", "kb.txt"}).title);
+    EXPECT_EQ(parsedCommand({"--title", "--help"}).action, Action::Help);
 }
 
 struct BadUsageRow {
@@ -301,6 +314,8 @@ TEST(CommandLineBadUsage, NamesTheBadFlagOrValue) {
         {"unknown flag", {"--bogus"}, {"unknown option '--bogus'"}},
         {"unknown flag with a value", {"--bogus=1"}, {"'--bogus'"}},
         {"short flag", {"-x"}, {"'-x'"}},
+        {"short flags are case-sensitive", {"-v"}, {"unknown option '-v'"}},
+        {"short help with a value", {"-h=1"}, {"-h takes no value"}},
         {"flag names are case-sensitive", {"--Format=bbcode"}, {"'--Format'"}},
         {"unknown format",
          {"--format=html"},

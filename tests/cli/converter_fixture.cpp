@@ -2,10 +2,12 @@
 
 #include "common/text_codec.hpp"
 #include "program_run.hpp"
+#include "report_texts.hpp"
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -76,21 +78,37 @@ ConverterTest::~ConverterTest() {
     ADD_FAILURE() << "cannot remove " << root_;
 }
 
-ProcessResult ConverterTest::run(const std::vector<std::string>& args,
-                                 std::string_view input) const {
-    const std::filesystem::path inPath = root_ / "stdin";
-    const std::filesystem::path outPath = root_ / "stdout";
-    const std::filesystem::path errPath = root_ / "stderr";
-    writeBytes(inPath, input);
+// The converter's command line, and an environment whose home and configuration folders lie
+// in the test's own folder, so that the user's settings file is never read.
+std::vector<std::string> ConverterTest::commandLine(const std::vector<std::string>& args) const {
     std::vector<std::string> words = {TARVOLIN_CONVERT_EXE};
     words.insert(words.end(), args.begin(), args.end());
-    const std::vector<std::string> environment = {"HOME=" + home_.string(),
-                                                  "XDG_CONFIG_HOME=" + (home_ / "config").string(),
-                                                  "LC_ALL=C.UTF-8"};
+    return words;
+}
+
+std::vector<std::string> ConverterTest::environment() const {
+    return {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / "config").string(),
+            "LC_ALL=C.UTF-8"};
+}
+
+ProcessResult ConverterTest::run(const std::vector<std::string>& args,
+                                 std::string_view input) const {
+    const StandardFiles files{root_ / "stdin", root_ / "stdout", root_ / "stderr"};
+    writeBytes(files.in, input);
     ProcessResult result;
-    result.exitStatus = runProgram(words, environment, {inPath, outPath, errPath});
-    result.out = readBytes(outPath);
-    result.err = readBytes(errPath);
+    result.exitStatus = runProgram(commandLine(args), environment(), files);
+    result.out = readBytes(files.out);
+    result.err = readBytes(files.err);
+    return result;
+}
+
+ProcessResult ConverterTest::runAtTerminal(const std::vector<std::string>& args,
+                                           std::string_view input) const {
+    const StandardFiles files{{}, root_ / "stdout", root_ / "stderr"};
+    ProcessResult result;
+    result.exitStatus = runProgramAtTerminal(commandLine(args), environment(), files, input);
+    result.out = readBytes(files.out);
+    result.err = readBytes(files.err);
     return result;
 }
 
@@ -102,11 +120,7 @@ std::filesystem::path ConverterTest::writeFile(const std::string& name,
 }
 
 std::string ConverterTest::fixture(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TARVOLIN_FIXTURES_DIR) / name;
-    if (!std::filesystem::exists(path)) {
-        ADD_FAILURE() << "missing fixture " << path;
-    }
-    return readBytes(path);
+    return tarvolin::test::reportText(name);
 }
 
 std::string ConverterTest::expectedPost(std::string_view reportUtf8,

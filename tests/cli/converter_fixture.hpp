@@ -27,11 +27,15 @@ class ConverterTest : public ::testing::Test {
 
     // Runs the converter with these arguments, the input bytes on standard input.
     ProcessResult run(const std::vector<std::string>& args, std::string_view input = {}) const;
+    // The same with standard input a terminal at which the input, which ends in a line
+    // break, is typed and ended with Ctrl+D.
+    ProcessResult runAtTerminal(const std::vector<std::string>& args, std::string_view input) const;
 
     // Writes a file into the test's own folder and returns its path.
     std::filesystem::path writeFile(const std::string& name, std::string_view bytes) const;
 
-    // The bytes of a shared fixture report.
+    // The bytes of a stored report (or of a large one made from them); a missing or empty
+    // file fails the test at once, naming the file.
     static std::string fixture(const std::string& name);
 
     // The post the engine makes of a report, written as the converter writes it without
@@ -43,6 +47,9 @@ class ConverterTest : public ::testing::Test {
     const std::filesystem::path& files() const { return files_; }
 
   private:
+    std::vector<std::string> commandLine(const std::vector<std::string>& args) const;
+    std::vector<std::string> environment() const;
+
     std::filesystem::path root_;
     std::filesystem::path home_;
     std::filesystem::path files_;

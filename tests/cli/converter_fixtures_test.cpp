@@ -1,5 +1,6 @@
 #include "converter_fixture.hpp"
 
+#include "report_texts.hpp"
 #include "settings/ini_colour_source.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/option_model.hpp"
@@ -69,23 +70,17 @@ TEST_F(ConverterFixtures, EveryReportConvertsAsTheEngineDoesWithTheseOptions) {
                                   "Units Verlust=#00FF40\nVernichtet=#FF0000\nMond=#FF0000\n"
                                   "TF Metall=#3EBDFF\nTF Kristall=#9686FF\n");
     const settings::IniColourSource colours{settings::IniFile(settingsPath)};
-    std::vector<std::filesystem::path> reports;
-    for (const auto& entry : std::filesystem::directory_iterator(TARVOLIN_FIXTURES_DIR)) {
-        if (entry.path().extension() == ".txt") {
-            reports.push_back(entry.path());
-        }
-    }
-    reports.push_back(std::filesystem::path(TARVOLIN_FIXTURES_DIR) / "large" /
-                      "acs_16v16_six_rounds_blanks_all_types.txt");
+    std::vector<std::string> reports = tarvolin::test::storedReportNames();
+    reports.push_back("acs_16v16_six_rounds_blanks_all_types.txt");
     ASSERT_GE(reports.size(), 10u);
 
-    for (const std::filesystem::path& report : reports) {
-        const std::string input =
-            fixture(report.lexically_relative(TARVOLIN_FIXTURES_DIR).string());
+    for (const std::string& report : reports) {
+        const std::string input = fixture(report);
+        const std::filesystem::path reportPath = writeFile(report, input);
         for (const Combination& combination : combinations) {
-            SCOPED_TRACE(report.filename().string() + ", " + combination.name);
+            SCOPED_TRACE(report + ", " + combination.name);
             std::vector<std::string> args = {"--settings=" + settingsPath.string(),
-                                             report.string()};
+                                             reportPath.string()};
             args.insert(args.end(), combination.flags.begin(), combination.flags.end());
             Options options = settings::factoryOptions().conversion;
             combination.change(options);

@@ -1,4 +1,5 @@
 #include "converter_fixture.hpp"
+#include "no_colours.hpp"
 
 #include "common/text_codec.hpp"
 #include "settings/ini_colour_source.hpp"
@@ -22,6 +23,7 @@ using convert::MarkupFormat;
 using convert::Options;
 using convert::Shortening;
 using convert::SideMarker;
+using tarvolin::test::NoColours;
 
 using ConverterSettings = ConverterTest;
 
@@ -215,7 +217,7 @@ TEST_F(ConverterSettings, ReadsTheUsersSettingsFileWithoutSettingsFlag) {
 
     Options expected = settings::factoryOptions().conversion;
     expected.format = MarkupFormat::Messenger;
-    EXPECT_EQ(run({}, input).out, expectedPost(input, expected, convert::NoColours()));
+    EXPECT_EQ(run({}, input).out, expectedPost(input, expected, NoColours()));
 }
 
 TEST_F(ConverterSettings, NeverWritesTheSettingsFile) {

@@ -1,10 +1,13 @@
 #include "converter_fixture.hpp"
+#include "no_colours.hpp"
 
 #include "common/text_codec.hpp"
 #include "settings/option_model.hpp"
 
 namespace tarvolin::cli::test {
 namespace {
+
+using tarvolin::test::NoColours;
 
 using ConverterText = ConverterTest;
 
@@ -42,13 +45,13 @@ TEST_F(ConverterText, Windows1252InputConvertsLikeItsUtf8) {
         EXPECT_EQ(fromLegacy.out, fromUtf8.out);
         convert::Options options = factory;
         options.colour = true;
-        EXPECT_EQ(fromLegacy.out, expectedPost(utf8, options, convert::NoColours()));
+        EXPECT_EQ(fromLegacy.out, expectedPost(utf8, options, NoColours()));
     }
 }
 
 TEST_F(ConverterText, EveryKindOfLineEndConvertsAlike) {
     const std::string unix = fixture("multi_round_tabs_attacker_wins_defences.txt");
-    const std::string expected = expectedPost(unix, factory, convert::NoColours());
+    const std::string expected = expectedPost(unix, factory, NoColours());
     const std::vector<std::pair<const char*, std::string>> rows = {
         {"\\n", unix},
         {"\\r\\n", replaced(unix, "\n", "\r\n")},
@@ -68,7 +71,7 @@ TEST_F(ConverterText, EveryKindOfLineEndConvertsAlike) {
 TEST_F(ConverterText, CrLfWritesThePostExactlyAsConverted) {
     const std::string input = fixture("one_round_tabs_attacker_wins_grouped.txt");
     const convert::ConversionResult converted =
-        convert::convertReport(pastedReport(input), factory, convert::NoColours());
+        convert::convertReport(pastedReport(input), factory, NoColours());
 
     const ProcessResult result = run({"--crlf"}, input);
     EXPECT_EQ(result.exitStatus, 0);
@@ -83,7 +86,7 @@ TEST_F(ConverterText, LoneCarriageReturnsOfThePostBecomeLineFeeds) {
     options.shorteningText = U"a\rb";
     const ProcessResult result = run({"--text=a\rb"}, input);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.out, replaced(expectedPost(input, options, convert::NoColours()), "\r", "\n"));
+    EXPECT_EQ(result.out, replaced(expectedPost(input, options, NoColours()), "\r", "\n"));
     EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
 
@@ -92,7 +95,7 @@ TEST_F(ConverterText, LogWritesTheRunsLinesToStandardError) {
     convert::Options options = factory;
     options.removeTechs = true;
     const convert::ConversionResult converted =
-        convert::convertReport(pastedReport(input), options, convert::NoColours());
+        convert::convertReport(pastedReport(input), options, NoColours());
     std::string expectedLog;
     for (const std::u32string& line : converted.log) {
         expectedLog += codec::encodeUtf8(line) + "\n";

@@ -1,4 +1,5 @@
 #include "converter_fixture.hpp"
+#include "no_colours.hpp"
 
 #include "common/text_codec.hpp"
 #include "common/utf8_path.hpp"
@@ -10,6 +11,8 @@
 
 namespace tarvolin::cli::test {
 namespace {
+
+using tarvolin::test::NoColours;
 
 using ConverterUsage = ConverterTest;
 
@@ -23,8 +26,9 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
         "--settings",      "--format",      "--shorten", "--text",         "--coords",
         "--attacker",      "--defender",    "--layout",  "--remove-techs", "--keep-techs",
         "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
-        "--no-quote",      "--align",       "--link",    "--no-link",      "--crlf",
-        "--log",           "--help",        "--version"};
+        "--no-quote",      "--align",       "--link",    "--no-link",      "--balance",
+        "--no-balance",    "--title",       "--crlf",    "--log",          "-h, --help",
+        "-V, --version"};
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
@@ -57,6 +61,8 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
                                                   U"\"center\"",
                                                   U"\"right\"",
                                                   U"\"SaveKB-Link:\"",
+                                                  U"\"Bilanz anhängen\"",
+                                                  U"\"Bearbeiten & Kopieren\"",
                                                   U"\"Farben\""};
     for (const std::u32string& caption : captions) {
         EXPECT_NE(result.out.find(codec::encodeUtf8(caption)), std::string::npos)
@@ -65,10 +71,42 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
 }
 
 TEST_F(ConverterUsage, VersionPrintsTheProgramsVersion) {
-    const ProcessResult result = run({"--version"});
+    for (const char* flag : {"--version", "-V"}) {
+        SCOPED_TRACE(flag);
+        const ProcessResult result = run({flag});
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, "tarvolin-convert " + codec::encodeUtf8(build::versionText) + "\n");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(ConverterUsage, ShortHelpFlagPrintsTheHelp) {
+    const ProcessResult result = run({"-h"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.out, "tarvolin-convert " + codec::encodeUtf8(build::versionText) + "\n");
+    EXPECT_EQ(result.out, run({"--help"}).out);
     EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ConverterUsage, AtATerminalSaysWhatItWaitsFor) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: the test types at a pseudo-terminal";
+#endif
+    const std::string input = "Der Angreifer hat die Schlacht gewonnen!\n";
+    const std::string prompt = "Kampfbericht einf\xC3\xBCgen, Ende mit Strg+D\n";
+    const std::string expected =
+        expectedPost(input, settings::factoryOptions().conversion, NoColours());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
+        const ProcessResult result = runAtTerminal(args, input);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.err, prompt);
+        EXPECT_EQ(result.out, expected);
+    }
+    const std::string file = writeFile("kb.txt", input).string();
+    const ProcessResult fromFile = runAtTerminal({file}, "");
+    EXPECT_EQ(fromFile.exitStatus, 0);
+    EXPECT_EQ(fromFile.err, "");
+    EXPECT_EQ(fromFile.out, expected);
 }
 
 TEST_F(ConverterUsage, BadUsageExitsWithTwoNamesTheFlagAndWritesNoPost) {
@@ -117,7 +155,7 @@ TEST_F(ConverterUsage, ReadsAFileOrStandardInputAlike) {
     const auto umlautFile = umlautFolder / codec::pathFromUtf8("Kampfbericht \xC3\x9F.txt");
     std::ofstream(umlautFile, std::ios::binary) << input;
     const std::string expected =
-        expectedPost(input, settings::factoryOptions().conversion, convert::NoColours());
+        expectedPost(input, settings::factoryOptions().conversion, NoColours());
     const std::vector<std::pair<const char*, ProcessResult>> runs = {
         {"file", run({file})},
         {"file with umlauts in its path", run({codec::utf8FromPath(umlautFile)})},

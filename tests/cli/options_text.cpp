@@ -34,7 +34,8 @@ std::string describe(const convert::Options& o) {
            ":" + nameOf(o.alignment, std::array{"unselected", "left", "center", "right"}) +
            " format=" + nameOf(o.format, std::array{"bbcode", "rapitforum", "messenger"}) +
            " layout=" + nameOf(o.layout, std::array{"none", "side", "oldschool", "list"}) +
-           " link=" + flag(o.link) + ":'" + codec::encodeUtf8(o.linkAddress) + "'";
+           " link=" + flag(o.link) + ":'" + codec::encodeUtf8(o.linkAddress) + "'" +
+           " balance=" + flag(o.balance);
 }
 
 } // namespace tarvolin::cli::test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Starting a program for the end-to-end tests; each system has a file of its own
@@ -22,5 +23,11 @@ struct StandardFiles {
 // and was ended.
 int runProgram(const std::vector<std::string>& words, const std::vector<std::string>& environment,
                const StandardFiles& files);
+
+// The same with standard input a pseudo-terminal without echo, at which `typed` is typed and
+// then Ctrl+D; files.in is not used. POSIX only: on Windows it fails the test.
+int runProgramAtTerminal(const std::vector<std::string>& words,
+                         const std::vector<std::string>& environment, const StandardFiles& files,
+                         std::string_view typed);
 
 } // namespace tarvolin::cli::test

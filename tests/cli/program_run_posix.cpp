@@ -5,9 +5,12 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tarvolin::cli::test {
 
@@ -25,6 +28,9 @@ class SpawnActions {
 
     void open(int descriptor, const std::filesystem::path& path, int flags) {
         posix_spawn_file_actions_addopen(&actions_, descriptor, path.c_str(), flags, 0600);
+    }
+    void duplicate(int from, int descriptor) {
+        posix_spawn_file_actions_adddup2(&actions_, from, descriptor);
     }
     const posix_spawn_file_actions_t* get() const { return &actions_; }
 
@@ -60,12 +66,11 @@ std::vector<char*> pointersTo(const std::vector<std::string>& words) {
     return pointers;
 }
 
-} // namespace
-
-int runProgram(const std::vector<std::string>& words, const std::vector<std::string>& environment,
-               const StandardFiles& files) {
-    SpawnActions actions;
-    actions.open(0, files.in, O_RDONLY);
+// Starts the program with standard input as the actions give it, output and error into the
+// files; whileRunning is called once the process has started.
+int spawnAndWait(const std::vector<std::string>& words, const std::vector<std::string>& environment,
+                 SpawnActions& actions, const StandardFiles& files,
+                 const std::function<void()>& whileRunning) {
     actions.open(1, files.out, O_WRONLY | O_CREAT | O_TRUNC);
     actions.open(2, files.err, O_WRONLY | O_CREAT | O_TRUNC);
     std::vector<char*> argv = pointersTo(words);
@@ -73,9 +78,46 @@ int runProgram(const std::vector<std::string>& words, const std::vector<std::str
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data()) != 0) {
         ADD_FAILURE() << "cannot start " << words[0];
+        whileRunning();
         return -1;
     }
+    whileRunning();
     return waitForExit(pid);
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string>& words, const std::vector<std::string>& environment,
+               const StandardFiles& files) {
+    SpawnActions actions;
+    actions.open(0, files.in, O_RDONLY);
+    return spawnAndWait(words, environment, actions, files, [] {});
+}
+
+// A pseudo-terminal without echo: the program reads the typed lines, then the end of input
+// that Ctrl+D gives at the start of a line.
+int runProgramAtTerminal(const std::vector<std::string>& words,
+                         const std::vector<std::string>& environment, const StandardFiles& files,
+                         std::string_view typed) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        ADD_FAILURE() << "cannot open a pseudo-terminal";
+        return -1;
+    }
+    const int typingEnd = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    termios settings{};
+    tcgetattr(typingEnd, &settings);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(typingEnd, TCSANOW, &settings);
+    SpawnActions actions;
+    actions.duplicate(typingEnd, 0);
+    const std::string input = std::string(typed) + "\x04";
+    const int status = spawnAndWait(words, environment, actions, files, [&] {
+        close(typingEnd);
+        EXPECT_EQ(write(terminal, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    });
+    close(terminal);
+    return status;
 }
 
 } // namespace tarvolin::cli::test

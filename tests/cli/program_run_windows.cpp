@@ -127,4 +127,11 @@ int runProgram(const std::vector<std::string>& words,
     return static_cast<int>(exitCode);
 }
 
+int runProgramAtTerminal(const std::vector<std::string>& words,
+                         const std::vector<std::string>& /*environment*/,
+                         const StandardFiles& /*files*/, std::string_view /*typed*/) {
+    ADD_FAILURE() << "no pseudo-terminal on Windows to run " << words[0] << " at";
+    return -1;
+}
+
 } // namespace tarvolin::cli::test

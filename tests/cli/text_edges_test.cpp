@@ -24,6 +24,9 @@ TEST(ReportInput, DecodesAndGivesEveryLineEndAsCrLf) {
         {"lf before cr is two line ends", "a\n\rb", U"a\r\n\r\nb"},
         {"UTF-8", "H\xC3\xBClle Gau\xC3\x9F", U"Hülle Gauß"},
         {"Windows-1252", "H\xFClle Gau\xDF", U"Hülle Gauß"},
+        {"a Windows-1252 line in UTF-8",
+         "J\xC3\xA4ger\nL.J\xE4ger Gau\xDF\xA0Plasma\r\nH\xC3\xBClle",
+         U"Jäger\r\nL.Jäger Gauß\u00A0Plasma\r\nHülle"},
         {"byte-order mark dropped",
          "\xEF\xBB\xBF"
          "Angreifer\n",

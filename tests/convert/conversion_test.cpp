@@ -20,7 +20,8 @@ std::vector<std::string> logOf(const ConversionResult& result) {
 }
 
 const std::string footer =
-    "[size=9]Bearbeitet mit Tarvolin V2.2 - [url]tarvolin.example.org[/url][/size]";
+    test::withBuildValues("[size=9]Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - "
+                          "[url]@TARVOLIN_MAKER_ADDRESS@[/url][/size]");
 
 TEST(Conversion, EmptyInputStillEndsWithTheFooter) {
     const auto result = convertReport(U"", Options{}, MapColours{});
@@ -65,12 +66,6 @@ TEST(Conversion, ConvertingAPostAgainStartsFromFreshBuffers) {
     EXPECT_EQ(twice.post, again.post);
     EXPECT_NE(twice.firstRound, once.firstRound);
 }
-
-} // namespace
-} // namespace tarvolin::convert
-
-namespace tarvolin::convert {
-namespace {
 
 // The last fleet of the last round is followed by the result lines, which name both sides:
 // the outcome sentence must survive whole, in both shortening modes that show it.

@@ -9,7 +9,7 @@ namespace {
 using test::crlf;
 using test::lf;
 
-const std::string smiley = "[img]http://img.tarvolin.example.org/ogame/kb_smilies/";
+const std::string smiley = test::withBuildValues("[img]@TARVOLIN_SMILEY_BASE_URL@");
 
 Options display(CoordinateDisplay mode) {
     Options options;
@@ -93,9 +93,62 @@ TEST(Coordinates, KeepModePadsAnOpenParenthesisWithoutClose) {
               "a (   )\nb");
 }
 
-TEST(Coordinates, ClosingParenthesisBeforeTheOpeningOneCopiesNothingTwice) {
-    const auto options = display(CoordinateDisplay::Empty);
-    EXPECT_EQ(lf(rewriteCoordinatesFirstRound(U"Bob) (1:2:3) z", options)), "Bob) ()\n1:2:3) z");
+// A ")" in front of a heading's "(" (a smiley in a chat line, a player's name) is plain
+// text: every round deletes through the first ")" after its own "(".
+const std::string strayClosing =
+    "Hallo :)\nAngreifer Kalle :) (1:2:3)\nx\nVerteidiger Beta (4:5:6)\ny :) (z";
+
+class StrayClosingParenthesis : public testing::TestWithParam<CoordinatesRow> {};
+
+TEST_P(StrayClosingParenthesis, IsPlainTextAndHidesNoCoordinates) {
+    const auto& row = GetParam();
+    const auto buffer = crlf(strayClosing);
+    EXPECT_EQ(lf(rewriteCoordinatesFirstRound(buffer, row.options)), row.first);
+    EXPECT_EQ(lf(rewriteCoordinatesLastRound(buffer, row.options)), row.last);
+}
+
+const std::string strayLabelLast =
+    "Hallo :)\nAngreifer Kalle :) \n\nx\nVerteidiger Beta \n\ny :) (z";
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StrayClosingParenthesis,
+    testing::Values(
+        CoordinatesRow{"Mask", display(CoordinateDisplay::Mask),
+                       "Hallo :)\nAngreifer Kalle :) ( x:xxx:xx )\n\nx\n"
+                       "Verteidiger Beta ( x:xxx:xx )\n\ny :) (z",
+                       "Hallo :)\nAngreifer Kalle :) ( x:xxx:xx )\n\nx\n"
+                       "Verteidiger Beta ( x:xxx:xx )\n\ny :) (z"},
+        CoordinatesRow{"Empty", display(CoordinateDisplay::Empty),
+                       "Hallo :)\nAngreifer Kalle :) ()\n\nx\nVerteidiger Beta ()\n\ny :) (z",
+                       "Hallo :)\nAngreifer Kalle :) ()\n\nx\nVerteidiger Beta ()\n\ny :) (z"},
+        CoordinatesRow{"Keep", display(CoordinateDisplay::Keep),
+                       "Hallo :)\nAngreifer Kalle :) ( 1:2:3  )\n\nx\n"
+                       "Verteidiger Beta ( 4:5:6  )\n\ny :) (   )\nz",
+                       "Hallo :)\nAngreifer Kalle :) ( 1:2:3  )\n\nx\n"
+                       "Verteidiger Beta ( 4:5:6  )\n\ny :) (   )\nz"},
+        CoordinatesRow{"SmileyAndText",
+                       labels({SideMarker::Smiley, 3, {}}, {SideMarker::Text, 1, U"Rot :)"}),
+                       "Hallo :)\nAngreifer Kalle :) (" + smiley +
+                           "3.gif[/img])\nx\nVerteidiger Beta (Rot :))\ny :) (z",
+                       strayLabelLast},
+        CoordinatesRow{"TextAndSmiley",
+                       labels({SideMarker::Text, 1, U"Blau"}, {SideMarker::Smiley, 15, {}}),
+                       "Hallo :)\nAngreifer Kalle :) (Blau)\nx\nVerteidiger Beta (" + smiley +
+                           "15.gif[/img])\ny :) (z",
+                       strayLabelLast},
+        CoordinatesRow{"Messenger",
+                       labels({SideMarker::Smiley, 3, {}}, {SideMarker::Text, 1, U"Rot"},
+                              MarkupFormat::Messenger),
+                       "Hallo :)\nAngreifer Kalle :) ()\nx\nVerteidiger Beta ()\ny :) (z",
+                       strayLabelLast}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Coordinates, OpenParenthesisWithOnlyAnEarlierCloseEndsThePass) {
+    for (const auto mode :
+         {CoordinateDisplay::Mask, CoordinateDisplay::Empty, CoordinateDisplay::Label}) {
+        EXPECT_EQ(lf(rewriteCoordinatesFirstRound(U"x :) a ( c", display(mode))), "x :) a ( c");
+        EXPECT_EQ(lf(rewriteCoordinatesLastRound(U"x :) a ( c", display(mode))), "x :) a ( c");
+    }
 }
 
 } // namespace

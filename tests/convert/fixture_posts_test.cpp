@@ -1,4 +1,4 @@
-// Whole conversions of shared reports, compared byte for byte with posts worked out
+// Whole conversions of the stored reports, compared byte for byte with posts worked out
 // independently of this program, step by step from the conversion rules.
 
 #include "convert/conversion.hpp"
@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 
 namespace tarvolin::convert {
 namespace {
@@ -19,11 +23,15 @@ using test::MapColours;
 using test::readFixture;
 using test::utf8;
 
+// A worked-out post with this build's version text and addresses filled in.
 std::string readExpected(const std::string& name) {
-    std::ifstream file(std::string(TARVOLIN_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
+    const std::filesystem::path path = std::filesystem::path(TARVOLIN_TEST_DATA_DIR) / name;
+    std::ifstream file(path, std::ios::binary);
+    std::string post(std::istreambuf_iterator<char>(file), {});
+    if (post.empty()) {
+        throw std::runtime_error("expected post " + path.string() + " is missing or empty");
+    }
+    return test::withBuildValues(post);
 }
 
 struct PostRow {

@@ -26,15 +26,7 @@ using test::utf8;
 constexpr std::size_t megabyte = 1 << 20;
 constexpr std::u32string_view footerStart = U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin ";
 
-// The piece repeated until the text holds at least `size` elements.
-template <typename Text> Text repeatedTo(const Text& piece, std::size_t size) {
-    Text text;
-    text.reserve(size + piece.size());
-    while (text.size() < size) {
-        text += piece;
-    }
-    return text;
-}
+using tarvolin::test::repeatedTo;
 
 std::u32string repeatedTo(std::u32string_view piece, std::size_t size) {
     return repeatedTo(std::u32string(piece), size);
@@ -61,6 +53,17 @@ std::u32string reportOnOneLine() {
     return repeatedTo(line, megabyte);
 }
 
+// Headings of a thousand different players, repeated: each name goes once into the title.
+std::u32string distinctFleetHeadings() {
+    std::u32string headings;
+    for (int player = 0; player < 1000; ++player) {
+        const std::string number = std::to_string(player);
+        headings +=
+            U"Angreifer Spieler " + std::u32string(number.begin(), number.end()) + U" (1:2:3)\r\n";
+    }
+    return repeatedTo(headings, megabyte);
+}
+
 struct HostileInput {
     std::string name;
     std::function<std::u32string()> make;
@@ -85,6 +88,21 @@ const std::vector<HostileInput>& hostileInputs() {
          [] { return repeatedTo(U"Schilde ", megabyte) + U"Bewaff Angreifer"; }},
         {"FleetHeadings",
          [] { return repeatedTo(U"Angreifer x (1:2:3)\r\nVerteidiger y (4:5:6)\r\n", megabyte); }},
+        {"DistinctFleetHeadings", distinctFleetHeadings},
+        {"LootSentencesCutShort",
+         [] {
+             return repeatedTo(U"Er erbeutet 1.000 Metall, 2 Kristall und 3 Deuteriu", megabyte);
+         }},
+        {"LossSentenceWithEndlessNumber",
+         [] {
+             return U"Der Angreifer hat insgesamt " + repeatedTo(U"1.000", megabyte) +
+                    U" Units verloren.";
+         }},
+        {"DebrisSentenceWithEndlessBlanks",
+         [] {
+             return U"Auf diesen Raumkoordinaten liegen nun 1" + repeatedTo(U" \t\r\n", megabyte) +
+                    U"Metall und 2 Kristal";
+         }},
     };
     return inputs;
 }
@@ -102,6 +120,7 @@ Options colouredOldSchool() {
     options.quote = true;
     options.align = true;
     options.alignment = Alignment::Center;
+    options.balance = true;
     return options;
 }
 

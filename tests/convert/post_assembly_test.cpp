@@ -11,7 +11,8 @@ using test::lf;
 using test::utf8;
 
 const std::string forumFooter =
-    "[size=9]Bearbeitet mit Tarvolin V2.2 - [url]tarvolin.example.org[/url][/size]";
+    test::withBuildValues("[size=9]Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - "
+                          "[url]@TARVOLIN_MAKER_ADDRESS@[/url][/size]");
 
 Options everything(MarkupFormat format) {
     Options options;
@@ -33,9 +34,11 @@ TEST(PostAssembly, ForumPostWithEveryWrapper) {
 }
 
 TEST(PostAssembly, MessengerIsPlainAndUnwrapped) {
-    EXPECT_EQ(utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger))),
-              "KB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n"
-              "Bearbeitet mit Tarvolin V2.2 - tarvolin.example.org");
+    EXPECT_EQ(
+        utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger))),
+        "KB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n" +
+            test::withBuildValues(
+                "Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - @TARVOLIN_MAKER_ADDRESS@"));
 }
 
 TEST(PostAssembly, FooterAlwaysAndEmptyLinkStillWritten) {
@@ -44,6 +47,18 @@ TEST(PostAssembly, FooterAlwaysAndEmptyLinkStillWritten) {
     options.link = true;
     EXPECT_EQ(utf8(assemblePost(U"x", options)),
               "x\r\n\r\nSaveKB-Link: [url][/url]\r\n\r\n" + forumFooter);
+}
+
+TEST(PostAssembly, BalanceIsAParagraphBeforeTheLinkInsideTheWrappers) {
+    EXPECT_EQ(utf8(assemblePost(U"KB\r\n", everything(MarkupFormat::Bbcode), U"B\r\nA")),
+              "[quote][center]KB\r\n\r\nB\r\nA\r\n\r\nSaveKB-Link: [url]http://kb.example/1[/url]"
+              "\r\n\r\n" +
+                  forumFooter + "[/center][/quote]");
+    EXPECT_EQ(
+        utf8(assemblePost(U"KB", everything(MarkupFormat::Messenger), U"B")),
+        "KB\r\n\r\nB\r\n\r\nSaveKB-Link: http://kb.example/1\r\n\r\n" +
+            test::withBuildValues(
+                "Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - @TARVOLIN_MAKER_ADDRESS@"));
 }
 
 TEST(PostAssembly, UnselectedAlignmentWritesNoTags) {

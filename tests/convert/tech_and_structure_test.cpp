@@ -15,13 +15,39 @@ TEST(TechLines, GoFromWaffenThroughTheHullPercentage) {
     EXPECT_EQ(lf(removeTechLines(buffer)), "A\n\nTyp x\nB\n\nTyp y");
 }
 
-TEST(TechLines, WaffenWithoutHullOrPercentEndsThePass) {
-    EXPECT_EQ(lf(removeTechLines(U"a Waffen: b")), "a Waffen: b");
+// Pastes that hold a technology fragment or a chat line naming "Waffen:": only a whole
+// technology lines go, each from its "Waffen:" through the hull percentage after it.
+struct TechFragmentRow {
+    const char* name;
+    const char* buffer;
+    const char* expected;
+};
+
+class TechFragments : public testing::TestWithParam<TechFragmentRow> {};
+
+TEST_P(TechFragments, GoOnlyFromWaffenThroughTheHullPercentageAfterIt) {
+    EXPECT_EQ(lf(removeTechLines(crlf(GetParam().buffer))), GetParam().expected);
 }
 
-TEST(TechLines, HullBeforeWaffenCopiesNothingTwice) {
-    EXPECT_EQ(lf(removeTechLines(test::u32("x Hülle: 1% y Waffen: z"))), "x Hülle: 1% y  z");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, TechFragments,
+    testing::Values(
+        TechFragmentRow{"PasteBeginsAtTheHullValue",
+                        "Hülle: 80%\nTyp x\nVerteidiger B\nWaffen: 1% Schilde: 2% Hülle: 3%\nTyp y",
+                        "Hülle: 80%\nTyp x\nVerteidiger B\n\nTyp y"},
+        TechFragmentRow{"ChatLineAfterTheReport",
+                        "A\nWaffen: 1% Schilde: 2% Hülle: 3%\nTyp x\nbeträgt 2 %\n"
+                        "Waffen: alle auf 10!",
+                        "A\n\nTyp x\nbeträgt 2 %\nWaffen: alle auf 10!"},
+        // A "Waffen:" of a chat line in front of a technology line reaches through that line.
+        TechFragmentRow{"ChatLineBeforeATechnologyLine",
+                        "Waffen: alle auf 10!\nA\nWaffen: 1% Schilde: 2% Hülle: 3%\nTyp x",
+                        "\nTyp x"},
+        TechFragmentRow{"WaffenWithoutHull", "a Waffen: b", "a Waffen: b"},
+        TechFragmentRow{"HullBeforeWaffen", "x Hülle: 1% y Waffen: z", "x Hülle: 1% y Waffen: z"},
+        TechFragmentRow{"HullWithoutPercentAfterIt", "a 5% Waffen: 1% Hülle: 2",
+                        "a 5% Waffen: 1% Hülle: 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HullLineBreak, FollowsEveryHullValueOfATablessBuffer) {
     const auto buffer =
@@ -80,7 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StructureRows, LastRoundWithoutShieldsOrAnywhereToResumeEndsThePass) {
-    EXPECT_EQ(lf(removeStructureRowsLastRound(U"x Bewaff y")), "x Bewaff y");
+    EXPECT_EQ(lf(removeStructureRowsLastRound(U"x Bewaff y")), "x \newaff y");
+}
+
+// A destroyed fleet that kept its technology line: its "Schilde:" stands before the next
+// table's armament row and must not count as that table's shields row.
+TEST(StructureRows, LastRoundCutsTheTableAfterATechnologyLineWithoutTable) {
+    const std::string destroyed = "Angreifer A\nWaffen: 1% Schilde: 2% Hülle: 3%\nVernichtet\n\n";
+    const std::string defender =
+        "Verteidiger B\nWaffen: 1% Schilde: 2% Hülle: 3%\nTyp\tY\nAnz.\t2\n";
+    const std::string results = "Der Verteidiger hat die Schlacht gewonnen!\n";
+    EXPECT_EQ(lf(removeStructureRowsLastRound(
+                  crlf(destroyed + defender + "Bewaff.\t1\nSchilde\t2\nHülle\t3\n\n" + results))),
+              destroyed + defender + "\n" + results);
 }
 
 } // namespace

@@ -5,14 +5,16 @@
 
 #include "convert/colour_source.hpp"
 #include "convert/options.hpp"
+#include "report_texts.hpp"
 #include "settings/colour_table.hpp"
+#include "tarvolin/build_config.hpp"
 
 #include <utf8.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tarvolin::convert::test {
 
@@ -46,11 +48,27 @@ inline std::string lf(const std::u32string& text) {
     return result;
 }
 
+// A report's bytes; a missing or empty file fails the test at once, naming the file.
 inline std::string readFixture(const std::string& name) {
-    std::ifstream file(std::string(TARVOLIN_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
+    return tarvolin::test::reportText(name);
+}
+
+// The text with this build's version text and addresses put in for their placeholders, so
+// that worked-out posts hold for every value a build is configured with.
+inline std::string withBuildValues(std::string text) {
+    const std::pair<std::string_view, std::u32string_view> values[] = {
+        {"@TARVOLIN_VERSION_TEXT@", build::versionText},
+        {"@TARVOLIN_MAKER_ADDRESS@", build::makerAddress},
+        {"@TARVOLIN_SMILEY_BASE_URL@", build::smileyBaseUrl},
+    };
+    for (const auto& [placeholder, value] : values) {
+        const std::string replacement = utf8(std::u32string(value));
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + replacement.size())) {
+            text.replace(at, placeholder.size(), replacement);
+        }
+    }
+    return text;
 }
 
 class MapColours final : public ColourSource {

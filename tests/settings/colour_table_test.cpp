@@ -1,8 +1,14 @@
+#include "convert/colouring.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/ini_colour_source.hpp"
 #include "temp_settings.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 namespace tarvolin::settings {
 namespace {
@@ -142,7 +148,7 @@ class FactoryColoursTest : public testing::Test {
 };
 
 TEST_F(FactoryColoursTest, FirstStartWritesOnlyTheBbcodeTable) {
-    EXPECT_TRUE(seedFactoryColours(file));
+    EXPECT_EQ(seedAbsentColourSlots(file), 23u);
     EXPECT_EQ(readBytes(folder.settingsPath()), bbcodeFactoryFile);
 }
 
@@ -154,10 +160,28 @@ TEST_F(FactoryColoursTest, StandardForRapitforumReplacesTheSlotsAndNothingElse) 
                                                     rapitforumFactoryLines + "Eigene=#123456\r\n");
 }
 
+// The bbcode factory lines of every slot but the given ones, in the table's order.
+std::string bbcodeLinesWithout(std::initializer_list<std::string_view> keptSlots) {
+    std::string lines;
+    std::string_view rest =
+        std::string_view(bbcodeFactoryFile).substr(std::string_view("[Farben]\r\n").size());
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n") + 2;
+        const std::string_view line = rest.substr(0, end);
+        const std::string_view name = line.substr(0, line.find('='));
+        if (std::find(keptSlots.begin(), keptSlots.end(), name) == keptSlots.end()) {
+            lines += line;
+        }
+        rest.remove_prefix(end);
+    }
+    return lines;
+}
+
 struct SeedingRow {
     const char* name;
     std::string before;
-    bool seeds;
+    std::string after;
+    std::size_t written;
 };
 
 class Seeding : public testing::TestWithParam<SeedingRow> {
@@ -165,29 +189,49 @@ class Seeding : public testing::TestWithParam<SeedingRow> {
     TempFolder folder;
 };
 
-TEST_P(Seeding, TestsOnlySJaeger) {
+TEST_P(Seeding, WritesOnlyAbsentSlots) {
     const auto& row = GetParam();
     writeBytes(folder.settingsPath(), row.before);
-    const IniFile file(folder.settingsPath());
-    EXPECT_EQ(seedFactoryColours(file), row.seeds);
-    if (row.seeds) {
-        EXPECT_EQ(file.readString(U"Farben", U"S.Jäger", U""), U"#CF74A7");
-        EXPECT_EQ(file.readString(U"Farben", U"Kreuzer", U""), U"#17BF8C");
-    } else {
-        EXPECT_EQ(readBytes(folder.settingsPath()), row.before);
-    }
+    EXPECT_EQ(seedAbsentColourSlots(IniFile(folder.settingsPath())), row.written);
+    EXPECT_EQ(readBytes(folder.settingsPath()), row.after);
 }
+
+const std::string allRapitforumNames = "[Farben]\r\n" + rapitforumFactoryLines;
+const std::string sJaegerEmptiedOnPurpose =
+    "[Farben]\r\n" + bbcodeLinesWithout({"S.J\xE4ger"}) + "S.J\xE4ger=\r\n";
+const std::string someSlotsAbsent = "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS."
+                                    "J\xE4ger=\r\n[Smilie]\r\nText1=x\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Seeding,
-    testing::Values(SeedingRow{"EmptyFile", "", true},
-                    SeedingRow{"SJaegerDeletedByHandUserColoursAreLost",
-                               "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\n", true},
-                    SeedingRow{"SJaegerPresentButEmpty",
-                               "[Farben]\r\nS.J\xE4ger=\r\nKreuzer=#000000\r\n", true},
-                    SeedingRow{"SJaegerHoldsAColourOtherSlotsMissing",
-                               "[Farben]\r\nS.J\xE4ger=purple\r\n", false}),
+    testing::Values(
+        SeedingRow{"EmptyFileGetsAll", "", bbcodeFactoryFile, 23},
+        SeedingRow{"AllPresentNothingWritten", allRapitforumNames, allRapitforumNames, 0},
+        SeedingRow{"SJaegerEmptiedOnPurposeStaysEmpty", sJaegerEmptiedOnPurpose,
+                   sJaegerEmptiedOnPurpose, 0},
+        SeedingRow{"SomeAbsentAreAddedPresentOnesStay", someSlotsAbsent,
+                   "[Optionen]\r\nbbcode=0\r\n[Farben]\r\nKreuzer=orange\r\nS.J\xE4ger=\r\n" +
+                       bbcodeLinesWithout({"S.J\xE4ger", "Kreuzer"}) + "[Smilie]\r\nText1=x\r\n",
+                   21}),
     [](const auto& info) { return info.param.name; });
+
+// The engine colours ship and defence types through slots of the same names, and the other
+// five slots directly: the two lists must not drift apart.
+TEST(ColourSlots, AreTheColourableTypesAndTheFiveDirectSlots) {
+    std::vector<std::u32string_view> expected(convert::colourableTypes.begin(),
+                                              convert::colourableTypes.end());
+    for (const std::u32string_view direct :
+         {U"Mond", U"Vernichtet", U"Units Verlust", U"TF Metall", U"TF Kristall"}) {
+        expected.push_back(direct);
+    }
+    std::vector<std::u32string_view> slots;
+    for (const ColourSlot& slot : colourSlots) {
+        slots.push_back(slot.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(slots.begin(), slots.end());
+    EXPECT_EQ(slots, expected);
+}
 
 TEST(IniColourSourceTest, ReadsTheFileAfreshForEveryLookup) {
     TempFolder folder;

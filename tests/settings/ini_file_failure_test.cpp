@@ -27,8 +27,8 @@ using test::exitStatusOf;
 using test::startChild;
 #endif
 
-std::string writeErrorText(const std::filesystem::path& path) {
-    return "In " + path.string() + " kann nicht geschrieben werden";
+std::string writeErrorText(const std::filesystem::path& path, const std::string& cause) {
+    return "In " + path.string() + " kann nicht geschrieben werden. " + cause;
 }
 
 // The message of the WriteError a write throws, or "no error".
@@ -52,15 +52,15 @@ class IniFileFailure : public testing::Test {
 TEST_F(IniFileFailure, PlacesThatCannotHoldTheFileGiveTheUsersMessage) {
     writeBytes(folder.path() / "datei", "kein Ordner");
     std::filesystem::create_directory(folder.path() / "ordner");
-    std::vector<std::filesystem::path> paths = {
-        folder.path() / "datei" / "tarvolin.ini",
-        folder.path() / "ordner",
+    std::vector<std::pair<std::filesystem::path, std::string>> places = {
+        {folder.path() / "datei" / "tarvolin.ini", "Ein Teil des Pfades ist kein Ordner."},
+        {folder.path() / "ordner", "Das ist ein Ordner, keine Datei."},
     };
 #ifndef _WIN32
-    paths.push_back("/proc/tarvolin.ini");
+    places.emplace_back("/proc/tarvolin.ini", "Die Datei oder ihr Ordner existiert nicht.");
 #endif
-    for (const auto& path : paths) {
-        EXPECT_EQ(errorOfWrite(path), writeErrorText(path));
+    for (const auto& [path, cause] : places) {
+        EXPECT_EQ(errorOfWrite(path), writeErrorText(path, cause));
     }
     EXPECT_EQ(readBytes(folder.path() / "datei"), "kein Ordner");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ordner"));
@@ -74,7 +74,8 @@ TEST_F(IniFileFailure, FullDiskLeavesTheOldFileByteIdentical) {
 #else
     const std::string old = "[Optionen]\r\nText=alt\r\nTechs=1\r\n";
     writeBytes(folder.settingsPath(), old);
-    const std::string expectedError = writeErrorText(folder.settingsPath());
+    const std::string expectedError =
+        writeErrorText(folder.settingsPath(), "Die Datei wäre zu groß.");
     const int status = exitStatusOf(startChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{8, 8};
@@ -107,7 +108,8 @@ TEST_F(IniFileFailure, ReadOnlyFileGivesTheUsersMessageAndStaysAsItWas) {
         GTEST_SKIP() << "root may write read-only files";
     }
 #endif
-    EXPECT_EQ(errorOfWrite(folder.settingsPath()), writeErrorText(folder.settingsPath()));
+    EXPECT_EQ(errorOfWrite(folder.settingsPath()),
+              writeErrorText(folder.settingsPath(), "Keine Berechtigung."));
     EXPECT_EQ(readBytes(folder.settingsPath()), old);
     EXPECT_EQ(namesIn(folder.path()),
               (std::vector<std::string>{"tarvolin.ini", "tarvolin.ini.lock"}));

@@ -137,8 +137,8 @@ TEST_F(IniFileWrite, PathWithUmlauts) {
         ADD_FAILURE() << "a folder in the file's place was written";
     } catch (const WriteError& error) {
         const std::string message = error.what();
-        EXPECT_EQ(message,
-                  "In " + codec::utf8FromPath(folderInThePlace) + " kann nicht geschrieben werden");
+        EXPECT_EQ(message, "In " + codec::utf8FromPath(folderInThePlace) +
+                               " kann nicht geschrieben werden. Das ist ein Ordner, keine Datei.");
         EXPECT_NE(message.find(folderName), std::string::npos) << message;
     }
 }

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](OptionModel&) {}},
                     LoadRow{"CheckBoxes",
                             "[Optionen]\r\nTechs=2\r\nSchiffszahl=0x1\r\nFormat=1\r\nQuote=1\r\n"
-                            "Ausrichten=1\r\nSaveKB=1\r\nautoupdate=0\r\nShow=1\r\n",
+                            "Ausrichten=1\r\nSaveKB=1\r\nautoupdate=0\r\nShow=1\r\nBilanz=1\r\n",
                             [](OptionModel& m) {
                                 m.conversion.removeTechs = true;
                                 m.conversion.removeCounts = true;
@@ -175,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 m.conversion.link = true;
                                 m.autoUpdate = false;
                                 m.showOptions = true;
-                            }}),
+                                m.conversion.balance = true;
+                            }},
+                    LoadRow{"BilanzReadLikeTheOtherCheckBoxes", "[Optionen]\r\nBilanz=ja\r\n",
+                            [](OptionModel&) {}}),
     [](const auto& info) { return info.param.name; });
 
 class SaveOptions : public testing::Test {
@@ -191,7 +194,7 @@ TEST_F(SaveOptions, WritesTheKeysInTheirOrder) {
               "Untereinander=0\r\nFormat=0\r\nQuote=0\r\nAusrichten=0\r\nkurz=1\r\n"
               "extremkurz=0\r\nbbcode=1\r\nMessenger=0\r\nSaveKB=0\r\nAusrichtung=0\r\n"
               "Text=Kabooom\r\nKoords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=1\r\n"
-              "autoupdate=1\r\n"
+              "autoupdate=1\r\nBilanz=0\r\n"
               "[Smilie]\r\nAngreifer=3\r\nVerteidiger=1\r\nText1=\r\nText2=\r\n");
 }
 
@@ -220,7 +223,8 @@ std::vector<OptionModel> restorableModels() {
     on.coordinates = CoordinateDisplay::Keep;
     on.attacker = SideLabel{SideMarker::None, 15, U"Jäger"};
     on.defender = SideLabel{SideMarker::None, 7, U"Verteidiger ✓"};
-    on.removeTechs = on.removeCounts = on.colour = on.quote = on.align = on.link = true;
+    on.removeTechs = on.removeCounts = on.colour = on.quote = on.align = on.link = on.balance =
+        true;
     on.alignment = Alignment::Center;
     on.format = MarkupFormat::Rapitforum;
     on.layout = FleetLayout::OldSchool;
@@ -272,7 +276,9 @@ TEST_F(SaveOptions, AFileThatCannotBeWrittenGivesTheUsersMessage) {
         saveOptions(IniFile(path), factoryOptions());
         FAIL() << "no error";
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(), "In " + path.string() + " kann nicht geschrieben werden");
+        EXPECT_EQ(error.what(), "In " + path.string() +
+                                    " kann nicht geschrieben werden. Ein Teil des Pfades ist "
+                                    "kein Ordner.");
     }
 }
 

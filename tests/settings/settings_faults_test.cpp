@@ -48,8 +48,9 @@ constexpr const char* noKill = "POSIX only: Windows cannot fork a writer to kill
 using test::exitStatusOf;
 using test::startChild;
 
+// A size limit makes the write fail as a full disk does, with EFBIG.
 std::string writeErrorText(const std::filesystem::path& path) {
-    return "In " + path.string() + " kann nicht geschrieben werden";
+    return "In " + path.string() + " kann nicht geschrieben werden. Die Datei wäre zu groß.";
 }
 
 // The file the killed writers work on: two counters among enough other lines that writing

@@ -137,11 +137,14 @@ struct FailedRequestRow {
     QString networkError;
 };
 
-TEST_F(UpdateCheckTest, HttpErrorStatusFailsWithTheNetworkError) {
+TEST_F(UpdateCheckTest, HttpErrorStatusFailsWithAGermanReason) {
     const std::vector<FailedRequestRow> rows = {
-        {"not found", LocalHttpServer::errorStatus(404, "Not Found"), "Not Found"},
+        {"not found", LocalHttpServer::errorStatus(404, "Not Found"),
+         "Der Server antwortete mit dem HTTP-Status 404 (Datei nicht gefunden)."},
         {"server error", LocalHttpServer::errorStatus(500, "Internal Server Error"),
-         "Internal Server Error"},
+         "Der Server antwortete mit dem HTTP-Status 500 (interner Serverfehler)."},
+        {"status without a German name", LocalHttpServer::errorStatus(418, "I'm a teapot"),
+         "Der Server antwortete mit dem HTTP-Status 418."},
     };
     for (const FailedRequestRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -153,12 +156,11 @@ TEST_F(UpdateCheckTest, HttpErrorStatusFailsWithTheNetworkError) {
         EXPECT_EQ(lines, QStringList{searching});
         EXPECT_TRUE(results.empty());
         ASSERT_EQ(failures.size(), 1);
-        EXPECT_TRUE(failures[0].startsWith(requestFailed)) << failures[0].toStdString();
-        EXPECT_TRUE(failures[0].contains(row.networkError)) << failures[0].toStdString();
+        EXPECT_EQ(failures[0], requestFailed + row.networkError);
     }
 }
 
-TEST_F(UpdateCheckTest, RefusedConnectionFailsWithTheNetworkError) {
+TEST_F(UpdateCheckTest, RefusedConnectionFailsWithAGermanReason) {
     UpdateCheck refused(
         QUrl(QStringLiteral("http://127.0.0.1:%1/updates/tarvolin.txt").arg(closedPort())), "V2.2");
     QStringList refusedLines;
@@ -171,9 +173,8 @@ TEST_F(UpdateCheckTest, RefusedConnectionFailsWithTheNetworkError) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !refusedFailures.isEmpty(); }, 10000));
     EXPECT_EQ(refusedLines.size(), 1);
     EXPECT_TRUE(refusedLines[0].endsWith(": Suche Updateinformationen"));
-    EXPECT_TRUE(refusedFailures[0].startsWith(requestFailed)) << refusedFailures[0].toStdString();
-    EXPECT_TRUE(refusedFailures[0].contains("refused", Qt::CaseInsensitive))
-        << refusedFailures[0].toStdString();
+    EXPECT_EQ(refusedFailures[0],
+              requestFailed + "Der Server 127.0.0.1 hat die Verbindung abgelehnt.");
 }
 
 TEST_F(UpdateCheckTest, SilentServerTimesOutAndALaterCheckStillWorks) {

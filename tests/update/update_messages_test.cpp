@@ -53,4 +53,38 @@ TEST(NotANumberReason, ShowsTheBodyWithInvisibleBytesSpelledOut) {
     }
 }
 
+struct NetworkRow {
+    std::string name;
+    QNetworkReply::NetworkError error;
+    int httpStatus;
+    QString reason;
+};
+
+TEST(RequestFailedReason, GivesGermanReasonsAndSystemTextOnlyForUnknownCases) {
+    const QString prefix = "Der Update-Server konnte nicht abgefragt werden: ";
+    const std::vector<NetworkRow> rows = {
+        {"host not found", QNetworkReply::HostNotFoundError, 0,
+         "Der Server update.example.org wurde nicht gefunden."},
+        {"refused", QNetworkReply::ConnectionRefusedError, 0,
+         "Der Server update.example.org hat die Verbindung abgelehnt."},
+        {"closed", QNetworkReply::RemoteHostClosedError, 0,
+         "Der Server update.example.org hat die Verbindung vorzeitig beendet."},
+        {"no answer", QNetworkReply::TimeoutError, 0,
+         "Der Server update.example.org hat nicht rechtzeitig geantwortet."},
+        {"no network", QNetworkReply::TemporaryNetworkFailureError, 0, "Keine Netzwerkverbindung."},
+        {"http status", QNetworkReply::ContentNotFoundError, 404,
+         "Der Server antwortete mit dem HTTP-Status 404 (Datei nicht gefunden)."},
+        {"network unreachable", QNetworkReply::UnknownNetworkError, 0,
+         "Das Netzwerk ist nicht erreichbar (English text)."},
+        {"anything else", QNetworkReply::ProtocolFailure, 0,
+         "Unbekannter Netzwerkfehler (English text)."},
+    };
+    for (const NetworkRow& row : rows) {
+        EXPECT_EQ(
+            requestFailedReason(row.error, row.httpStatus, "update.example.org", "English text"),
+            prefix + row.reason)
+            << row.name;
+    }
+}
+
 } // namespace

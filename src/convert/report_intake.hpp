@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace tarvolin::app {
+namespace tarvolin::convert {
 
 // What "Einfügen" makes of a pasted text.
 enum class PastedText {
@@ -15,4 +15,4 @@ enum class PastedText {
 // case-sensitive); one that also holds "[" or "]" was converted before.
 PastedText identifyPastedText(std::u32string_view text);
 
-} // namespace tarvolin::app
+} // namespace tarvolin::convert

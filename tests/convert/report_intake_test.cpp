@@ -1,10 +1,10 @@
-#include "app/report_intake.hpp"
+#include "convert/report_intake.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace tarvolin::app {
+namespace tarvolin::convert {
 namespace {
 
 struct IntakeRow {
@@ -45,4 +45,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 } // namespace
-} // namespace tarvolin::app
+} // namespace tarvolin::convert

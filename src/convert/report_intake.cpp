@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tarvolin::app {
+namespace tarvolin::convert {
 
 namespace {
 
@@ -30,4 +30,4 @@ PastedText identifyPastedText(std::u32string_view text) {
     return PastedText::Report;
 }
 
-} // namespace tarvolin::app
+} // namespace tarvolin::convert

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "convert/options.hpp"
+#include "settings/colour_table.hpp"
+#include "settings/ini_file.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The rules behind the buttons of tab "Farben": what "Farbe speichern" stores and which
+// factory table "Standard" writes. The window only reads its controls and calls these.
+namespace tarvolin::settings {
+
+// "Farbe speichern" stores the format choice first, as "Optionen speichern" does: "bbcode",
+// then "Messenger", so the next start restores the format that was selected.
+void saveFormatChoice(const IniFile& file, convert::MarkupFormat format);
+
+// The colour text as "Farbe speichern" stores it: with bbcode, a text that is not empty and
+// holds no "#" anywhere gets one in front; otherwise (names of rapitforum, anything with
+// Messenger) it stays as typed.
+std::u32string colourTextToStore(std::u32string_view edited, convert::MarkupFormat format);
+
+// Whether the previews can show the text as a colour: it is not empty and not a rapitforum
+// name. Otherwise they turn black.
+bool previewShowsColour(std::u32string_view colourText, convert::MarkupFormat format);
+
+// The table "Standard" writes for a format; Messenger has no colours, so none.
+std::optional<FactoryColours> factoryTableFor(convert::MarkupFormat format);
+
+} // namespace tarvolin::settings

@@ -1,0 +1,127 @@
+#include "window_fixture.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tarvolin::app::test {
+namespace {
+
+const QString report = fixtureReport("multi_round_tabs_attacker_wins_defences.txt");
+const QString title = "Raumpirat vs. Tante Emma (1.638.000 Units)";
+const QString balance =
+    "\n\nBilanz\n"
+    "Angreifer: 276.990 Units Gewinn, mit Trümmerfeld 423.390 Units Gewinn\n"
+    "Verteidiger: 1.914.990 Units Verlust, mit Trümmerfeld 1.768.590 Units Verlust\n\n"
+    "[size=9]Bearbeitet mit Tarvolin ";
+
+class Balance : public WindowTest {
+  protected:
+    QCheckBox* balanceBox() const { return control<QCheckBox>(ui::balanceCheckBox); }
+    void convert(const QString& text) const {
+        memo()->setPlainText(text);
+        click(ui::convertButton);
+    }
+
+    struct MenuEntry {
+        QString text;
+        bool enabled;
+        bool operator==(const MenuEntry&) const = default;
+    };
+    // Opens the memo's context menu, notes its last two entries and chooses the one with
+    // the caption given, if any, as a user would.
+    std::vector<MenuEntry> useContextMenu(const QString& choose = {}) const {
+        std::vector<MenuEntry> entries;
+        QTimer::singleShot(0, [&entries, choose] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> actions = menu->actions();
+            for (QAction* action : actions.mid(actions.size() - 2)) {
+                entries.push_back({action->text(), action->isEnabled()});
+                if (action->text() == choose) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        const QPoint inside = memo()->viewport()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                memo()->viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(memo()->viewport(), &event);
+        processEvents();
+        return entries;
+    }
+};
+
+TEST_F(Balance, CheckBoxOnTabAllgemeinRestoredFromBilanz) {
+    writeSettings("[Optionen]\r\nBilanz=1\r\nautoupdate=0\r\n");
+    openWindow();
+    EXPECT_EQ(balanceBox()->text(), "Bilanz anhängen");
+    EXPECT_TRUE(balanceBox()->isChecked());
+    auto* tabs = control<QTabWidget>(ui::optionsTabs);
+    EXPECT_TRUE(tabs->widget(0)->isAncestorOf(balanceBox()));
+    EXPECT_EQ(tabs->tabText(0), "Allgemein");
+
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    restart();
+    EXPECT_FALSE(balanceBox()->isChecked()) << "a file without the key: unchecked";
+}
+
+TEST_F(Balance, SavedByOptionenSpeichernAndRestored) {
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    openWindow();
+    click(ui::balanceCheckBox);
+    click(ui::saveOptionsButton);
+    const QStringList options = linesOfSection(settingsBytes(), "Optionen");
+    ASSERT_FALSE(options.isEmpty());
+    EXPECT_EQ(options.last(), "Bilanz=1");
+
+    restart();
+    EXPECT_TRUE(balanceBox()->isChecked());
+}
+
+TEST_F(Balance, ConversionAppendsItOnlyWhenChecked) {
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    openWindow();
+    convert(report);
+    EXPECT_FALSE(memo()->toPlainText().contains("Bilanz"));
+
+    click(ui::balanceCheckBox);
+    convert(report);
+    EXPECT_TRUE(memo()->toPlainText().contains(balance)) << memo()->toPlainText().toStdString();
+    EXPECT_EQ(clipboardText(), memo()->toPlainText());
+
+    convert("Angreifer Al (1:2:3)\nkein Ergebnis");
+    EXPECT_EQ(window->logLines().last(), "Bilanz: kein Ergebnis im KB gefunden");
+}
+
+TEST_F(Balance, ThreadTitleEntryCopiesTheLastConvertedReportsTitle) {
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    openActiveWindow();
+    using Entries = std::vector<MenuEntry>;
+    EXPECT_EQ(useContextMenu(), Entries({{"Thread-Titel kopieren", false}, {"Vorschau", true}}))
+        << "nothing converted yet";
+
+    convert(report);
+    putOnClipboard("etwas anderes");
+    EXPECT_EQ(useContextMenu("Thread-Titel kopieren"),
+              Entries({{"Thread-Titel kopieren", true}, {"Vorschau", true}}));
+    EXPECT_EQ(clipboardText(), title);
+    EXPECT_EQ(window->logLines().last(), "Thread-Titel kopiert: " + title);
+
+    memo()->setPlainText("neuer Text, nicht konvertiert");
+    putOnClipboard("etwas anderes");
+    useContextMenu("Thread-Titel kopieren");
+    EXPECT_EQ(clipboardText(), title) << "the last converted report counts";
+
+    convert("Hallo Welt");
+    EXPECT_EQ(useContextMenu(), Entries({{"Thread-Titel kopieren", false}, {"Vorschau", true}}))
+        << "a text without fleet headings has no title";
+}
+
+} // namespace
+} // namespace tarvolin::app::test

@@ -1,0 +1,339 @@
+// The engine as the web page calls it: a few C functions over UTF-8 strings. The settings
+// file is a real file in the page's in-memory file system, read and written by the same
+// settings code as the window's; the page keeps its bytes in the browser's storage.
+//
+// Every function that returns text returns a pointer to one buffer that stays valid until
+// the next call; an empty text means success where a function reports an error message.
+
+#include "cli/option_overrides.hpp"
+#include "cli/post_output.hpp"
+#include "cli/report_input.hpp"
+#include "common/text_codec.hpp"
+#include "convert/bbcode_html.hpp"
+#include "convert/conversion.hpp"
+#include "convert/report_intake.hpp"
+#include "settings/colour_table.hpp"
+#include "settings/file_replace.hpp"
+#include "settings/ini_colour_source.hpp"
+#include "settings/ini_file.hpp"
+#include "settings/ini_layout.hpp"
+#include "settings/option_model.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tarvolin;
+
+constexpr const char* scratchPath = "/tmp/tarvolin-options.ini";
+constexpr const char* mergePath = "/tmp/tarvolin-merge.ini";
+// Keys the page writes besides the option keys: the window's panel toggle and the preview's
+// background, which the page shares with the window's preview.
+constexpr std::u32string_view panelKey = U"Show";
+constexpr std::u32string_view darkPreviewKey = U"VorschauDunkel";
+
+std::filesystem::path settingsPath;
+std::string answer;
+
+const char* reply(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+std::u32string fromUtf8(const char* text) {
+    return codec::decodeUtf8OrWindows1252(text);
+}
+
+settings::IniFile settingsFile() {
+    return settings::IniFile(settingsPath);
+}
+
+struct KeyLine {
+    std::u32string section;
+    std::u32string key;
+    std::u32string text;
+    std::size_t begin = 0;  // offset of the line in the file
+    std::size_t number = 0; // 1-based line number
+};
+
+std::u32string trimmed(std::u32string text) {
+    const auto first = text.find_first_not_of(U" \t");
+    if (first == std::u32string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(U" \t") - first + 1);
+}
+
+// The lines of an INI text: section headers set the section of the key lines after them.
+// Lines that are neither come back with an empty key.
+std::vector<KeyLine> linesOf(std::string_view text) {
+    std::vector<KeyLine> lines;
+    std::u32string section;
+    std::size_t begin = settings::ini::firstLineStart(text);
+    for (std::size_t number = 1; begin < text.size(); ++number) {
+        std::size_t end = text.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const auto bytes = text.substr(begin, end - begin);
+        const std::u32string line =
+            trimmed(settings::ini::decodeLine(bytes, settings::ini::isUtf8Line(bytes)));
+        if (line.starts_with(U'[') && line.ends_with(U']')) {
+            section = trimmed(line.substr(1, line.size() - 2));
+        } else if (!line.empty()) {
+            const auto equals = line.find(U'=');
+            const std::u32string key =
+                equals == std::u32string::npos ? U"" : trimmed(line.substr(0, equals));
+            lines.push_back({section, key, line, begin, number});
+        }
+        begin = end;
+        if (begin < text.size() && text[begin] == '\r') {
+            ++begin;
+        }
+        if (begin < text.size() && text[begin] == '\n') {
+            ++begin;
+        }
+    }
+    return lines;
+}
+
+// Every key the settings file may hold, with whether its value is a number: the option keys
+// as "Optionen speichern" writes them, the two keys of the panel and the preview, and the
+// colour slots.
+struct KnownKey {
+    std::u32string section;
+    std::u32string key;
+    bool number = false;
+};
+
+bool isNumber(std::u32string_view text) {
+    return !text.empty() && text.find_first_not_of(U"-0123456789") == std::u32string_view::npos;
+}
+
+std::vector<KnownKey> knownKeys(const settings::OptionModel& options) {
+    std::filesystem::remove(scratchPath);
+    const settings::IniFile scratch(scratchPath);
+    settings::saveOptions(scratch, options);
+    std::vector<KnownKey> keys;
+    for (const KeyLine& line : linesOf(settings::readWholeFile(scratchPath).bytes)) {
+        keys.push_back(
+            {line.section, line.key, isNumber(scratch.readString(line.section, line.key, U""))});
+    }
+    keys.push_back({std::u32string(settings::optionsSection), std::u32string(panelKey), true});
+    keys.push_back(
+        {std::u32string(settings::optionsSection), std::u32string(darkPreviewKey), true});
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        keys.push_back(
+            {std::u32string(settings::coloursSection), std::u32string(slot.name), false});
+    }
+    return keys;
+}
+
+std::string utf8(std::u32string_view text) {
+    return codec::encodeUtf8(text);
+}
+
+// A number key holds a value when reading it with two different defaults gives the same.
+bool holdsNumber(const settings::IniFile& file, const KnownKey& known) {
+    constexpr int first = std::numeric_limits<int>::min();
+    constexpr int second = std::numeric_limits<int>::max();
+    return file.readInteger(known.section, known.key, first) ==
+           file.readInteger(known.section, known.key, second);
+}
+
+// "Zeile 7 (unbekannt): Farbe=rot", the line's text cut to a readable length.
+std::string skippedLine(const KeyLine& line, std::string_view reason) {
+    constexpr std::size_t shownLength = 60;
+    std::u32string text = line.text.substr(0, shownLength);
+    if (line.text.size() > shownLength) {
+        text += U"…";
+    }
+    return "Zeile " + std::to_string(line.number) + " (" + std::string(reason) + "): " + utf8(text);
+}
+
+convert::SideMarker sideMarker(int code) {
+    switch (code) {
+    case 1:
+        return convert::SideMarker::Smiley;
+    case 2:
+        return convert::SideMarker::Text;
+    default:
+        return convert::SideMarker::None;
+    }
+}
+
+// The thread title of the last conversion, for "Thread-Titel kopieren".
+std::string lastThreadTitle;
+
+std::u32string fromUtf8(const char* text, int length) {
+    return codec::decodeUtf8OrWindows1252(std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+} // namespace
+
+extern "C" {
+
+// Uses the file at `path` as the settings file; on the first start it gets the factory
+// colours, as the window's first start writes them. Returns the error message of a failed
+// write.
+EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* path) {
+    settingsPath = path;
+    try {
+        settings::seedFactoryColours(settingsFile());
+    } catch (const settings::WriteError& error) {
+        return reply(error.what());
+    }
+    return reply("");
+}
+
+// The options as the window shows them after loading the settings file: one line per key,
+// "section\tkey\tvalue", in the order "Optionen speichern" writes them.
+EMSCRIPTEN_KEEPALIVE const char* tv_options() {
+    const std::vector<KnownKey> keys = knownKeys(settings::loadOptions(settingsFile()));
+    const settings::IniFile scratch(scratchPath);
+    std::string lines;
+    for (const KnownKey& known : keys) {
+        if (known.section == settings::coloursSection || known.key == panelKey ||
+            known.key == darkPreviewKey) {
+            continue;
+        }
+        lines += utf8(known.section) + "\t" + utf8(known.key) + "\t" +
+                 utf8(scratch.readString(known.section, known.key, U"")) + "\n";
+    }
+    return reply(lines);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_read(const char* section, const char* key,
+                                         const char* defaultValue) {
+    return reply(
+        utf8(settingsFile().readString(fromUtf8(section), fromUtf8(key), fromUtf8(defaultValue))));
+}
+
+// Writes one key; returns the error message of a failed write.
+EMSCRIPTEN_KEEPALIVE const char* tv_write(const char* section, const char* key, const char* value) {
+    try {
+        settingsFile().writeString(fromUtf8(section), fromUtf8(key), fromUtf8(value));
+    } catch (const settings::WriteError& error) {
+        return reply(error.what());
+    }
+    return reply("");
+}
+
+// "Standard": the factory colours of bbcode (0) or rapitforum (1).
+EMSCRIPTEN_KEEPALIVE const char* tv_factory_colours(int rapitforum) {
+    try {
+        settings::writeFactoryColours(settingsFile(), rapitforum != 0
+                                                          ? settings::FactoryColours::Rapitforum
+                                                          : settings::FactoryColours::Bbcode);
+    } catch (const settings::WriteError& error) {
+        return reply(error.what());
+    }
+    return reply("");
+}
+
+// The colour slots, one per line: name, bbcode default and rapitforum default, tab-separated.
+EMSCRIPTEN_KEEPALIVE const char* tv_colour_slots() {
+    std::string lines;
+    for (const settings::ColourSlot& slot : settings::colourSlots) {
+        lines += utf8(slot.name) + "\t" + utf8(slot.bbcodeDefault) + "\t" +
+                 utf8(slot.rapitforumDefault) + "\n";
+    }
+    return reply(lines);
+}
+
+// The verdict on a pasted text of `length` UTF-8 bytes: 0 a report, 1 a report converted
+// before, 2 no report. Texts come with their length, so that a NUL in them ends nothing.
+EMSCRIPTEN_KEEPALIVE int tv_identify(const char* text, int length) {
+    return static_cast<int>(convert::identifyPastedText(fromUtf8(text, length)));
+}
+
+// Converts a report with the options of the settings file, as tarvolin-convert --settings
+// does, and with the choices the settings file does not keep: each side's marker (0 none,
+// 1 "Smilie", 2 "Text") and the link address. The post has "\n" line ends.
+EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int attackerMarker,
+                                            int defenderMarker, const char* linkAddress) {
+    const settings::IniFile file = settingsFile();
+    convert::Options options = settings::loadOptions(file).conversion;
+    options.attacker.marker = sideMarker(attackerMarker);
+    options.defender.marker = sideMarker(defenderMarker);
+    options.linkAddress = fromUtf8(linkAddress);
+    options = cli::resolveOptions(std::move(options), {});
+    const settings::IniColourSource colours(file);
+    const convert::ConversionResult result = convert::convertReport(
+        cli::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
+        colours);
+    lastThreadTitle = utf8(result.threadTitle);
+    return reply(cli::postBytes(result.post, false));
+}
+
+// The thread title of the report last converted; empty before a conversion and for a report
+// without fleet headings.
+EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
+    return reply(lastThreadTitle);
+}
+
+// The post as a forum shows it, as HTML; smileys are "smiley:N" image sources.
+EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length, int messenger) {
+    const std::u32string text =
+        cli::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
+    return reply(utf8(convert::postToHtml(text, messenger != 0 ? convert::MarkupFormat::Messenger
+                                                               : convert::MarkupFormat::Bbcode)));
+}
+
+// Takes over every key of the file at `path` that the settings file knows and whose value
+// is valid, into a copy of the settings file that replaces it only when at least one key
+// was taken, so a failed import changes nothing. Returns "N\n" (the number of keys taken)
+// followed by one line per skipped line of the file.
+EMSCRIPTEN_KEEPALIVE const char* tv_import(const char* path) {
+    const settings::FileContent imported = settings::readWholeFile(path);
+    const settings::IniFile source(path);
+    const std::vector<KnownKey> keys = knownKeys(settings::factoryOptions());
+    std::set<std::size_t> takenLines;
+    std::set<std::size_t> invalidLines;
+    std::error_code error;
+    std::filesystem::remove(mergePath, error);
+    if (std::filesystem::exists(settingsPath)) {
+        std::filesystem::copy_file(settingsPath, mergePath, error);
+    }
+    const settings::IniFile merged(mergePath);
+    try {
+        for (const KnownKey& known : keys) {
+            const auto place = settings::ini::findKey(imported.bytes, known.section, known.key);
+            if (!place.keyLine) {
+                continue;
+            }
+            if (known.number && !holdsNumber(source, known)) {
+                invalidLines.insert(place.keyLine->begin);
+                continue;
+            }
+            merged.writeString(known.section, known.key,
+                               source.readString(known.section, known.key, U""));
+            takenLines.insert(place.keyLine->begin);
+        }
+    } catch (const settings::WriteError& failure) {
+        return reply("0\n" + std::string(failure.what()) + "\n");
+    }
+    if (!takenLines.empty()) {
+        std::filesystem::rename(mergePath, settingsPath, error);
+        if (error) {
+            return reply("0\n" + error.message() + "\n");
+        }
+    }
+    std::string report = std::to_string(takenLines.size()) + "\n";
+    for (const KeyLine& line : linesOf(imported.bytes)) {
+        if (takenLines.contains(line.begin)) {
+            continue;
+        }
+        const bool invalid = invalidLines.contains(line.begin);
+        report += skippedLine(line, invalid ? "ungültiger Wert" : "unbekannt") + "\n";
+    }
+    return reply(report);
+}
+
+} // extern "C"

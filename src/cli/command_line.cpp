@@ -1,5 +1,6 @@
 #include "command_line.hpp"
 
+#include "common/utf8_path.hpp"
 #include "flag_table.hpp"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ std::optional<std::filesystem::path> inputPath(const std::string& argument) {
     if (argument == "-") {
         return std::nullopt;
     }
-    return std::filesystem::path(argument);
+    return codec::pathFromUtf8(argument);
 }
 
 } // namespace

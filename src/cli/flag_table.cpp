@@ -2,6 +2,7 @@
 
 #include "command_line.hpp"
 #include "common/text_codec.hpp"
+#include "common/utf8_path.hpp"
 
 #include <array>
 #include <charconv>
@@ -94,7 +95,7 @@ bool setSettingsFile(Command& command, std::string_view path) {
     if (path.empty()) {
         return false;
     }
-    command.settingsFile = std::filesystem::path(std::string(path));
+    command.settingsFile = codec::pathFromUtf8(path);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "help_text.hpp"
 
 #include "common/text_codec.hpp"
+#include "common/utf8_path.hpp"
 #include "flag_table.hpp"
 
 #include <tarvolin/build_config.hpp>
@@ -51,7 +52,9 @@ std::string helpText(const std::filesystem::path& defaultSettingsFile) {
     for (const Flag& flag : flagTable()) {
         text += flagLine(flag);
     }
-    text += "\nThe settings file read without --settings: " + defaultSettingsFile.string() + "\n";
+    text +=
+        "\nThe settings file read without --settings: " + codec::utf8FromPath(defaultSettingsFile) +
+        "\n";
     return text + codec::encodeUtf8(exitStatus);
 }
 

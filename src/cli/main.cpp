@@ -1,7 +1,7 @@
 #include "command_line.hpp"
 #include "run_command.hpp"
+#include "system_io.hpp"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <variant>
@@ -10,8 +10,8 @@
 int main(int argc, char* argv[]) {
     using namespace tarvolin::cli;
     try {
-        const ParseResult parsed =
-            parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        useBinaryStandardStreams();
+        const ParseResult parsed = parseCommandLine(utf8Arguments(argc, argv));
         if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
             return reportUsageError(*error);
         }

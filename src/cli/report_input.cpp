@@ -1,6 +1,8 @@
 #include "report_input.hpp"
 
 #include "common/text_codec.hpp"
+#include "common/utf8_path.hpp"
+#include "system_io.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -58,8 +60,8 @@ std::variant<std::string, ReadError> readInput(const std::optional<std::filesyst
     if (!file) {
         return readAll(stdin, "standard input");
     }
-    const std::string source = "'" + file->string() + "'";
-    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file->string().c_str(), "rb"));
+    const std::string source = "'" + codec::utf8FromPath(*file) + "'";
+    const std::unique_ptr<std::FILE, FileCloser> stream(openForReading(*file));
     if (!stream) {
         return ReadError{cannotRead(source, errno)};
     }

@@ -14,8 +14,10 @@ std::string germanFileErrorCause(int errorNumber) {
         return "Keine Berechtigung.";
     case ENOSPC:
         return "Der Datenträger ist voll.";
+#ifdef EDQUOT // Windows has no disk quotas in errno
     case EDQUOT:
         return "Das Speicherkontingent ist erschöpft.";
+#endif
     case EFBIG:
         return "Die Datei wäre zu groß.";
     case EROFS:

@@ -5,15 +5,11 @@
 #include "settings/file_replace.hpp"
 #include "settings/ini_layout.hpp"
 
+#include "common/utf8_path.hpp"
+
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
-
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace tarvolin::settings {
 namespace {
@@ -177,7 +173,7 @@ void IniFile::writeString(std::u32string_view section, std::u32string_view key,
     const int error = editFileAtomically(
         path_, [&](std::string_view text) { return withKey(text, section, key, line); });
     if (error != 0) {
-        throw WriteError("In " + path_.string() + " kann nicht geschrieben werden. " +
+        throw WriteError("In " + codec::utf8FromPath(path_) + " kann nicht geschrieben werden. " +
                          germanFileErrorCause(error));
     }
 }
@@ -189,23 +185,6 @@ void IniFile::writeInteger(std::u32string_view section, std::u32string_view key,
 
 void IniFile::writeBool(std::u32string_view section, std::u32string_view key, bool value) const {
     writeString(section, key, value ? U"1" : U"0");
-}
-
-std::filesystem::path defaultSettingsPath() {
-#ifdef _WIN32
-    return std::filesystem::path("c:\\tarvolin.ini");
-#else
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && configHome[0] == '/') {
-        return std::filesystem::path(configHome) / "tarvolin.ini";
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user != nullptr ? user->pw_dir : "";
-    }
-    return std::filesystem::path(home) / ".config" / "tarvolin.ini";
-#endif
 }
 
 } // namespace tarvolin::settings

@@ -1,27 +1,20 @@
 #include "converter_fixture.hpp"
 
 #include "common/text_codec.hpp"
+#include "program_run.hpp"
 #include "report_texts.hpp"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <termios.h>
+#include <random>
 #include <thread>
-#include <unistd.h>
 
 namespace tarvolin::cli::test {
 
 namespace {
-
-// A run that takes this long is taken for a hang and ended, so that no test waits forever.
-constexpr auto hangLimit = std::chrono::seconds(120);
 
 std::string readBytes(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
@@ -34,86 +27,33 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::filesystem::path makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    return pattern;
-}
-
-class SpawnActions {
-  public:
-    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-
-    void open(int descriptor, const std::filesystem::path& path, int flags) {
-        posix_spawn_file_actions_addopen(&actions_, descriptor, path.c_str(), flags, 0600);
-    }
-    void duplicate(int from, int descriptor) {
-        posix_spawn_file_actions_adddup2(&actions_, from, descriptor);
-    }
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-  private:
-    posix_spawn_file_actions_t actions_;
-};
-
-int waitForExit(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + hangLimit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "tarvolin-convert did not end and was killed";
-            return -1;
+    std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate =
+            std::filesystem::temp_directory_path() / ("tarvolin-cli-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            return candidate;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!WIFEXITED(status)) {
-        ADD_FAILURE() << "tarvolin-convert ended by signal " << WTERMSIG(status);
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
-// Runs the converter with standard input as the actions give it; whileRunning is called
-// once the process has started.
-ProcessResult runConverter(const std::vector<std::string>& args, SpawnActions& actions,
-                           const std::filesystem::path& root, const std::filesystem::path& home,
-                           const std::function<void()>& whileRunning) {
-    const std::filesystem::path outPath = root / "stdout";
-    const std::filesystem::path errPath = root / "stderr";
-    actions.open(1, outPath, O_WRONLY | O_CREAT | O_TRUNC);
-    actions.open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC);
-    std::vector<std::string> words = {TARVOLIN_CONVERT_EXE};
-    words.insert(words.end(), args.begin(), args.end());
-    const std::vector<std::string> environment = {
-        "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(), "LC_ALL=C.UTF-8"};
-    std::vector<char*> argv;
-    for (const std::string& word : words) {
-        argv.push_back(const_cast<char*>(word.c_str()));
+// Removes the folder and everything in it; false when something stayed.
+bool removeTree(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        entries.push_back(entry->path());
     }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& entry : environment) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
+    for (const std::filesystem::path& entry : entries) {
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(entry, error))) {
+            removeTree(entry);
+        } else {
+            std::filesystem::remove(entry, error);
+        }
     }
-    envp.push_back(nullptr);
-
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data()) != 0) {
-        ADD_FAILURE() << "cannot start " << TARVOLIN_CONVERT_EXE;
-        return {};
-    }
-    whileRunning();
-    ProcessResult result;
-    result.exitStatus = waitForExit(pid);
-    result.out = readBytes(outPath);
-    result.err = readBytes(errPath);
-    return result;
+    return std::filesystem::remove(folder, error) && !error;
 }
 
 } // namespace
@@ -124,41 +64,51 @@ ConverterTest::ConverterTest()
     std::filesystem::create_directory(files_);
 }
 
+// On Windows a file stays busy for a moment after the program that had it open has ended
+// (Wine's server, a virus scanner), so removing is tried again for up to a second. The
+// entries are listed before they are removed: a file that is only marked for deletion
+// still shows in its folder, and a removal while listing could meet it again and again.
 ConverterTest::~ConverterTest() {
-    std::filesystem::remove_all(root_);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (removeTree(root_)) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "cannot remove " << root_;
+}
+
+// The converter's command line, and an environment whose home and configuration folders lie
+// in the test's own folder, so that the user's settings file is never read.
+std::vector<std::string> ConverterTest::commandLine(const std::vector<std::string>& args) const {
+    std::vector<std::string> words = {TARVOLIN_CONVERT_EXE};
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
+std::vector<std::string> ConverterTest::environment() const {
+    return {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / "config").string(),
+            "LC_ALL=C.UTF-8"};
 }
 
 ProcessResult ConverterTest::run(const std::vector<std::string>& args,
                                  std::string_view input) const {
-    const std::filesystem::path inPath = root_ / "stdin";
-    writeBytes(inPath, input);
-    SpawnActions actions;
-    actions.open(0, inPath, O_RDONLY);
-    return runConverter(args, actions, root_, home_, [] {});
+    const StandardFiles files{root_ / "stdin", root_ / "stdout", root_ / "stderr"};
+    writeBytes(files.in, input);
+    ProcessResult result;
+    result.exitStatus = runProgram(commandLine(args), environment(), files);
+    result.out = readBytes(files.out);
+    result.err = readBytes(files.err);
+    return result;
 }
 
-// A pseudo-terminal without echo: the converter reads the typed lines, then the end of
-// input that Ctrl+D gives at the start of a line.
 ProcessResult ConverterTest::runAtTerminal(const std::vector<std::string>& args,
                                            std::string_view input) const {
-    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
-        ADD_FAILURE() << "cannot open a pseudo-terminal";
-        return {};
-    }
-    const int typingEnd = open(ptsname(terminal), O_RDWR | O_NOCTTY);
-    termios settings{};
-    tcgetattr(typingEnd, &settings);
-    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(typingEnd, TCSANOW, &settings);
-    SpawnActions actions;
-    actions.duplicate(typingEnd, 0);
-    const std::string typed = std::string(input) + "\x04";
-    ProcessResult result = runConverter(args, actions, root_, home_, [&] {
-        close(typingEnd);
-        EXPECT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-    });
-    close(terminal);
+    const StandardFiles files{{}, root_ / "stdout", root_ / "stderr"};
+    ProcessResult result;
+    result.exitStatus = runProgramAtTerminal(commandLine(args), environment(), files, input);
+    result.out = readBytes(files.out);
+    result.err = readBytes(files.err);
     return result;
 }
 

@@ -47,6 +47,9 @@ class ConverterTest : public ::testing::Test {
     const std::filesystem::path& files() const { return files_; }
 
   private:
+    std::vector<std::string> commandLine(const std::vector<std::string>& args) const;
+    std::vector<std::string> environment() const;
+
     std::filesystem::path root_;
     std::filesystem::path home_;
     std::filesystem::path files_;

@@ -206,6 +206,10 @@ TEST_F(ConverterSettings, SettingsFileDecidesTheOptionsAndFlagsOverrideIt) {
 }
 
 TEST_F(ConverterSettings, ReadsTheUsersSettingsFileWithoutSettingsFlag) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: on Windows the user's settings file is c:\\tarvolin.ini, which "
+                    "a test must not touch";
+#endif
     const std::string input = fixture("one_round_tabs_attacker_wins_grouped.txt");
     std::filesystem::create_directories(home() / "config");
     const std::filesystem::path userFile = home() / "config" / "tarvolin.ini";

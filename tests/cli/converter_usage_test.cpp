@@ -2,9 +2,12 @@
 #include "no_colours.hpp"
 
 #include "common/text_codec.hpp"
+#include "common/utf8_path.hpp"
 #include "settings/option_model.hpp"
 
 #include <tarvolin/build_config.hpp>
+
+#include <fstream>
 
 namespace tarvolin::cli::test {
 namespace {
@@ -85,6 +88,9 @@ TEST_F(ConverterUsage, ShortHelpFlagPrintsTheHelp) {
 }
 
 TEST_F(ConverterUsage, AtATerminalSaysWhatItWaitsFor) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: the test types at a pseudo-terminal";
+#endif
     const std::string input = "Der Angreifer hat die Schlacht gewonnen!\n";
     const std::string prompt = "Kampfbericht einf\xC3\xBCgen, Ende mit Strg+D\n";
     const std::string expected =
@@ -143,10 +149,16 @@ TEST_F(ConverterUsage, UnreadableInputExitsWithOneNamingFileAndReason) {
 TEST_F(ConverterUsage, ReadsAFileOrStandardInputAlike) {
     const std::string input = fixture(std::string(report));
     const std::string file = writeFile("kb.txt", input).string();
+    // Named in UTF-8 on the command line; Windows passes the name on in its wide form.
+    const auto umlautFolder = files() / codec::pathFromUtf8("Berichte f\xC3\xBCr J\xC3\xA4ger");
+    std::filesystem::create_directory(umlautFolder);
+    const auto umlautFile = umlautFolder / codec::pathFromUtf8("Kampfbericht \xC3\x9F.txt");
+    std::ofstream(umlautFile, std::ios::binary) << input;
     const std::string expected =
         expectedPost(input, settings::factoryOptions().conversion, NoColours());
     const std::vector<std::pair<const char*, ProcessResult>> runs = {
         {"file", run({file})},
+        {"file with umlauts in its path", run({codec::utf8FromPath(umlautFile)})},
         {"file after --", run({"--", file})},
         {"standard input", run({}, input)},
         {"dash", run({"-"}, input)},

@@ -1,24 +1,31 @@
+#include "concurrent_writers.hpp"
 #include "settings/ini_file.hpp"
 #include "temp_settings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
+
+#ifndef _WIN32
+#include "child_process.hpp"
+
+#include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace tarvolin::settings {
 namespace {
 
-using test::exitStatusOf;
 using test::namesIn;
 using test::readBytes;
-using test::startChild;
 using test::TempFolder;
 using test::writeBytes;
+#ifndef _WIN32
+using test::exitStatusOf;
+using test::startChild;
+#endif
 
 std::string writeErrorText(const std::filesystem::path& path, const std::string& cause) {
     return "In " + path.string() + " kann nicht geschrieben werden. " + cause;
@@ -45,11 +52,13 @@ class IniFileFailure : public testing::Test {
 TEST_F(IniFileFailure, PlacesThatCannotHoldTheFileGiveTheUsersMessage) {
     writeBytes(folder.path() / "datei", "kein Ordner");
     std::filesystem::create_directory(folder.path() / "ordner");
-    const std::vector<std::pair<std::filesystem::path, std::string>> places = {
+    std::vector<std::pair<std::filesystem::path, std::string>> places = {
         {folder.path() / "datei" / "tarvolin.ini", "Ein Teil des Pfades ist kein Ordner."},
-        {"/proc/tarvolin.ini", "Die Datei oder ihr Ordner existiert nicht."},
         {folder.path() / "ordner", "Das ist ein Ordner, keine Datei."},
     };
+#ifndef _WIN32
+    places.emplace_back("/proc/tarvolin.ini", "Die Datei oder ihr Ordner existiert nicht.");
+#endif
     for (const auto& [path, cause] : places) {
         EXPECT_EQ(errorOfWrite(path), writeErrorText(path, cause));
     }
@@ -60,6 +69,9 @@ TEST_F(IniFileFailure, PlacesThatCannotHoldTheFileGiveTheUsersMessage) {
 // A full disk, made with a file size limit that binds root as well: the new file cannot be
 // written, so the old one must stay exactly as it was and no temporary file may remain.
 TEST_F(IniFileFailure, FullDiskLeavesTheOldFileByteIdentical) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: Windows has no file size limit (RLIMIT_FSIZE) to fake a full disk";
+#else
     const std::string old = "[Optionen]\r\nText=alt\r\nTechs=1\r\n";
     writeBytes(folder.settingsPath(), old);
     const std::string expectedError =
@@ -79,9 +91,33 @@ TEST_F(IniFileFailure, FullDiskLeavesTheOldFileByteIdentical) {
     EXPECT_EQ(readBytes(folder.settingsPath()), old);
     EXPECT_EQ(namesIn(folder.path()),
               (std::vector<std::string>{"tarvolin.ini", "tarvolin.ini.lock"}));
+#endif
 }
 
-// Two processes that write different keys at the same time, starting from no file at all:
+// A file the user may not write (read-only) gives the user's message and stays as it was.
+TEST_F(IniFileFailure, ReadOnlyFileGivesTheUsersMessageAndStaysAsItWas) {
+    const std::string old = "[Optionen]\r\nText=alt\r\n";
+    writeBytes(folder.settingsPath(), old);
+    std::filesystem::permissions(folder.settingsPath(),
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+#ifndef _WIN32
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write read-only files";
+    }
+#endif
+    EXPECT_EQ(errorOfWrite(folder.settingsPath()),
+              writeErrorText(folder.settingsPath(), "Keine Berechtigung."));
+    EXPECT_EQ(readBytes(folder.settingsPath()), old);
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"tarvolin.ini", "tarvolin.ini.lock"}));
+    std::filesystem::permissions(folder.settingsPath(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+// Two writers that write different keys at the same time, starting from no file at all:
 // every key of both ends up in the file, in one section.
 TEST_F(IniFileFailure, ConcurrentWritersLoseNoKey) {
     constexpr int keysPerWriter = 40;
@@ -93,10 +129,8 @@ TEST_F(IniFileFailure, ConcurrentWritersLoseNoKey) {
         }
         return 0;
     };
-    const pid_t first = startChild([&] { return writeKeys('a'); });
-    const pid_t second = startChild([&] { return writeKeys('b'); });
-    ASSERT_EQ(exitStatusOf(first), 0);
-    ASSERT_EQ(exitStatusOf(second), 0);
+    ASSERT_EQ(test::runTogether({[&] { return writeKeys('a'); }, [&] { return writeKeys('b'); }}),
+              (std::vector<int>{0, 0}));
 
     const IniFile file(folder.settingsPath());
     for (char prefix : {'a', 'b'}) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace tarvolin::settings {
 namespace {
@@ -162,6 +164,9 @@ TEST_F(IniFileRead, MissingFileOrAFolderInItsPlaceGivesDefaults) {
 }
 
 TEST_F(IniFileRead, SpecialFilesGiveDefaultsWithoutHanging) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: named pipes (mkfifo) and /dev/zero";
+#else
     const auto pipe = folder.path() / "pipe.ini";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::filesystem::path& path :
@@ -169,6 +174,7 @@ TEST_F(IniFileRead, SpecialFilesGiveDefaultsWithoutHanging) {
         EXPECT_EQ(IniFile(path).readInteger(U"Optionen", U"Techs", 5), 5) << path;
     }
     EXPECT_THROW(IniFile(pipe).writeBool(U"Optionen", U"Techs", true), WriteError);
+#endif
 }
 
 TEST_F(IniFileRead, LongValueIsCutTo2047Characters) {

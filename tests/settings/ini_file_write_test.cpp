@@ -1,3 +1,4 @@
+#include "common/utf8_path.hpp"
 #include "settings/ini_file.hpp"
 #include "temp_settings.hpp"
 
@@ -116,21 +117,55 @@ TEST_F(IniFileWrite, LineBreaksInAValueCannotAddLines) {
     EXPECT_EQ(file.readString(U"Farben", U"S.Jäger", U"<default>"), U"<default>");
 }
 
+// A folder and a file name with umlauts: the path reaches the system whole, on Windows in
+// its wide form, and the user's message names it in UTF-8.
+TEST_F(IniFileWrite, PathWithUmlauts) {
+    const std::string folderName = "Einstellungen f\xC3\xBCr J\xC3\xA4ger";
+    const auto umlautFolder = folder.path() / codec::pathFromUtf8(folderName);
+    const auto path = umlautFolder / codec::pathFromUtf8("tarvol\xC3\xAFn.ini");
+    const IniFile file(path);
+    file.writeString(U"Optionen", U"Text", U"Gauß");
+    EXPECT_EQ(readBytes(path), "[Optionen]\r\nText=Gau\xDF\r\n");
+    EXPECT_EQ(file.readString(U"Optionen", U"Text", U""), U"Gauß");
+    EXPECT_EQ(test::namesIn(umlautFolder),
+              (std::vector<std::string>{"tarvol\xC3\xAFn.ini", "tarvol\xC3\xAFn.ini.lock"}));
+
+    const auto folderInThePlace = umlautFolder / "tarvolin.ini";
+    std::filesystem::create_directory(folderInThePlace);
+    try {
+        IniFile(folderInThePlace).writeBool(U"Optionen", U"Techs", true);
+        ADD_FAILURE() << "a folder in the file's place was written";
+    } catch (const WriteError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message, "In " + codec::utf8FromPath(folderInThePlace) +
+                               " kann nicht geschrieben werden. Das ist ein Ordner, keine Datei.");
+        EXPECT_NE(message.find(folderName), std::string::npos) << message;
+    }
+}
+
 TEST_F(IniFileWrite, WritingThroughASymbolicLinkKeepsTheLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: symbolic links need extra rights on Windows";
+#else
     const auto real = folder.path() / "real.ini";
     writeBytes(real, "[Optionen]\r\nTechs=0\r\n");
     std::filesystem::create_symlink(real, folder.settingsPath());
     IniFile(folder.settingsPath()).writeBool(U"Optionen", U"Techs", true);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.settingsPath()));
     EXPECT_EQ(readBytes(real), "[Optionen]\r\nTechs=1\r\n");
+#endif
 }
 
 TEST_F(IniFileWrite, KeepsTheFilesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: Windows files have no permission bits beyond read-only";
+#else
     writeBytes(folder.settingsPath(), "[Optionen]\r\nTechs=0\r\n");
     std::filesystem::permissions(folder.settingsPath(), std::filesystem::perms(0640));
     IniFile(folder.settingsPath()).writeBool(U"Optionen", U"Techs", true);
     EXPECT_EQ(std::filesystem::status(folder.settingsPath()).permissions(),
               std::filesystem::perms(0640));
+#endif
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // size limit, and two processes writing at the same time. The file must always be wholly
 // old or wholly new, and no process may lose another's key.
 
+#include "concurrent_writers.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/option_model.hpp"
@@ -11,23 +12,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include "child_process.hpp"
+
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace tarvolin::settings {
 namespace {
 
-using test::exitStatusOf;
 using test::namesIn;
 using test::readBytes;
-using test::startChild;
 using test::TempFolder;
 using test::writeBytes;
 
@@ -35,15 +37,21 @@ std::u32string u32(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-// A size limit makes the write fail as a full disk does, with EFBIG.
-std::string writeErrorText(const std::filesystem::path& path) {
-    return "In " + path.string() + " kann nicht geschrieben werden. Die Datei wäre zu groß.";
-}
-
 class SettingsFaults : public testing::Test {
   protected:
     TempFolder folder;
 };
+
+#ifdef _WIN32
+constexpr const char* noKill = "POSIX only: Windows cannot fork a writer to kill it mid-write";
+#else
+using test::exitStatusOf;
+using test::startChild;
+
+// A size limit makes the write fail as a full disk does, with EFBIG.
+std::string writeErrorText(const std::filesystem::path& path) {
+    return "In " + path.string() + " kann nicht geschrieben werden. Die Datei wäre zu groß.";
+}
 
 // The file the killed writers work on: two counters among enough other lines that writing
 // it takes a while, so that many kills land in the middle of a write.
@@ -64,10 +72,14 @@ int writeCountersForever(const std::filesystem::path& path) {
         file.writeInteger(U"Optionen", U"Text", n + 1);
     }
 }
+#endif
 
 // After each kill the file is exactly one that some write left behind: the counters as
 // they read, every other byte as it was, and the counters never going back.
 TEST_F(SettingsFaults, WriterKilledAtRandomMomentsLeavesAWholeFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << noKill;
+#else
     constexpr int kills = 200;
     const auto path = folder.settingsPath();
     writeBytes(path, fileWithCounters("0", "0"));
@@ -95,6 +107,7 @@ TEST_F(SettingsFaults, WriterKilledAtRandomMomentsLeavesAWholeFile) {
     IniFile(path).writeString(U"Optionen", U"Text", U"fertig");
     EXPECT_EQ(namesIn(path.parent_path()),
               (std::vector<std::string>{"tarvolin.ini", "tarvolin.ini.lock"}));
+#endif
 }
 
 TEST_F(SettingsFaults, OnlyOurOwnLeftoverTemporariesAreRemoved) {
@@ -111,6 +124,9 @@ TEST_F(SettingsFaults, OnlyOurOwnLeftoverTemporariesAreRemoved) {
 
 // Without a file to start from, a killed first write leaves either no file or a whole one.
 TEST_F(SettingsFaults, FirstWriteKilledLeavesNoFileOrAWholeOne) {
+#ifdef _WIN32
+    GTEST_SKIP() << noKill;
+#else
     const auto path = folder.settingsPath();
     for (int kill = 0; kill < 50; ++kill) {
         std::filesystem::remove(path);
@@ -125,6 +141,7 @@ TEST_F(SettingsFaults, FirstWriteKilledLeavesNoFileOrAWholeOne) {
             ASSERT_EQ(readBytes(path), "[Optionen]\r\nText=erster Wert\r\n") << kill;
         }
     }
+#endif
 }
 
 // A write under a file size limit, in a child process because the limit binds the whole
@@ -132,6 +149,7 @@ TEST_F(SettingsFaults, FirstWriteKilledLeavesNoFileOrAWholeOne) {
 // 2 when it failed with another message.
 using SettingsWrite = std::function<void(const IniFile&)>;
 
+#ifndef _WIN32
 int writeUnderSizeLimit(const std::filesystem::path& path, rlim_t limit,
                         const SettingsWrite& write) {
     return exitStatusOf(startChild([&] {
@@ -146,6 +164,7 @@ int writeUnderSizeLimit(const std::filesystem::path& path, rlim_t limit,
         return 1;
     }));
 }
+#endif
 
 struct SizeLimitCase {
     std::string name;
@@ -167,6 +186,9 @@ const std::string oldFile = "[Optionen]\r\nText=alt\r\nTechs=1\r\n[Farben]\r\nMo
 // keeps the old file byte for byte, without a temporary file left over; a limit of exactly
 // the new size lets the same write through, so the limits above are the ones that matter.
 TEST_P(SettingsSizeLimit, WriteBeyondTheLimitKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: Windows has no file size limit (RLIMIT_FSIZE) to fake a full disk";
+#else
     const auto path = folder.settingsPath();
     writeBytes(path, oldFile);
     ASSERT_EQ(writeUnderSizeLimit(path, RLIM_INFINITY, GetParam().write), 1);
@@ -185,6 +207,7 @@ TEST_P(SettingsSizeLimit, WriteBeyondTheLimitKeepsTheOldFile) {
     writeBytes(path, oldFile);
     EXPECT_EQ(writeUnderSizeLimit(path, newFile.size(), GetParam().write), 1);
     EXPECT_EQ(readBytes(path), newFile);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return info.param.name; });
 
-// Two processes, started together, each writing keys of its own.
+// Two writers, started together, each writing keys of its own.
 struct ConcurrentCase {
     std::string name;
     std::u32string firstSection;
@@ -220,14 +243,9 @@ std::u32string keyOf(char writer, int index) {
     return u32(std::string(1, writer) + std::to_string(index));
 }
 
-// Waits until the start signal arrives on the pipe, then writes its keys, each followed by
-// a rewrite of the writer's own counter, so both processes keep changing the same file.
-int writeKeysAfterStart(int startSignal, const std::filesystem::path& path,
-                        std::u32string_view section, char writer) {
-    char start = 0;
-    if (::read(startSignal, &start, 1) != 1) {
-        return 3;
-    }
+// Writes the writer's keys, each followed by a rewrite of the writer's own counter, so both
+// writers keep changing the same file.
+int writeKeys(const std::filesystem::path& path, std::u32string_view section, char writer) {
     const IniFile file(path);
     for (int i = 0; i < keysPerWriter; ++i) {
         file.writeString(section, keyOf(writer, i), u32("Wert " + std::to_string(i)));
@@ -241,18 +259,10 @@ TEST_P(SettingsConcurrentWriters, NeitherLosesAKey) {
     const auto path = folder.settingsPath();
     for (int round = 0; round < rounds; ++round) {
         std::filesystem::remove(path);
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
         const ConcurrentCase& row = GetParam();
-        const pid_t first =
-            startChild([&] { return writeKeysAfterStart(start[0], path, row.firstSection, 'a'); });
-        const pid_t second =
-            startChild([&] { return writeKeysAfterStart(start[0], path, row.secondSection, 'b'); });
-        ASSERT_EQ(::write(start[1], "go", 2), 2);
-        ::close(start[0]);
-        ::close(start[1]);
-        ASSERT_EQ(exitStatusOf(first), 0);
-        ASSERT_EQ(exitStatusOf(second), 0);
+        ASSERT_EQ(test::runTogether({[&] { return writeKeys(path, row.firstSection, 'a'); },
+                                     [&] { return writeKeys(path, row.secondSection, 'b'); }}),
+                  (std::vector<int>{0, 0}));
 
         const IniFile file(path);
         const std::vector<std::pair<char, std::u32string>> writers = {{'a', row.firstSection},

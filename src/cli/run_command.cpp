@@ -8,6 +8,7 @@
 #include "settings/ini_colour_source.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/option_model.hpp"
+#include "system_io.hpp"
 
 #include <cstdio>
 #include <unistd.h>
@@ -31,7 +32,8 @@ convert::ConversionResult convertWithSettings(const Command& command, std::u32st
 // At a terminal the converter would otherwise wait without a word for text to be typed.
 void promptAtTerminal(const Command& command) {
     if (!command.inputFile && isatty(STDIN_FILENO) == 1) {
-        writeAll(stderr, codec::encodeUtf8(U"Kampfbericht einfügen, Ende mit Strg+D\n"));
+        writeAll(stderr, codec::encodeUtf8(U"Kampfbericht einfügen, Ende mit " +
+                                           std::u32string(endOfInputKeys()) + U"\n"));
     }
 }
 

@@ -12,6 +12,10 @@ std::vector<std::string> utf8Arguments(int argc, char* argv[]) {
 // POSIX streams never translate line ends.
 void useBinaryStandardStreams() {}
 
+std::u32string_view endOfInputKeys() {
+    return U"Strg+D";
+}
+
 std::FILE* openForReading(const std::filesystem::path& path) {
     return std::fopen(path.c_str(), "rb");
 }

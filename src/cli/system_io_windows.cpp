@@ -48,6 +48,11 @@ void useBinaryStandardStreams() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
+// A Windows console ends typed input with Ctrl+Z on a line of its own.
+std::u32string_view endOfInputKeys() {
+    return U"Strg+Z und Eingabe";
+}
+
 // The C runtime refuses a folder with "Permission denied"; the reason is that it is a folder.
 std::FILE* openForReading(const std::filesystem::path& path) {
     std::error_code error;

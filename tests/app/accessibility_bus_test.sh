@@ -62,6 +62,13 @@ done
 # the internet.
 export XDG_CONFIG_HOME="$scratch"
 printf '[Optionen]\r\nautoupdate=0\r\n' >"$scratch/tarvolin.ini"
+# Under AddressSanitizer: the X11 platform, which only this test starts, has libxkbcommon-x11
+# hand strndup a name bounded by its length and not by a NUL. That is correct, but the suite's
+# strict_string_checks flags every unterminated string argument, so it is off for this one
+# program; every other check stays.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!

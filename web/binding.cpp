@@ -83,7 +83,7 @@ std::vector<KeyLine> linesOf(std::string_view text) {
         }
         const auto bytes = text.substr(begin, end - begin);
         const std::u32string line =
-            trimmed(settings::ini::decodeLine(bytes, settings::ini::isUtf8Line(bytes)));
+            trimmed(settings::ini::decodeLine(bytes, codec::isUtf8Line(bytes)));
         if (line.starts_with(U'[') && line.ends_with(U']')) {
             section = trimmed(line.substr(1, line.size() - 2));
         } else if (!line.empty()) {
@@ -185,7 +185,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* path) {
     settingsPath = path;
     try {
-        settings::seedFactoryColours(settingsFile());
+        settings::seedAbsentColourSlots(settingsFile());
     } catch (const settings::WriteError& error) {
         return reply(error.what());
     }

@@ -33,10 +33,6 @@ using namespace tarvolin;
 
 constexpr const char* scratchPath = "/tmp/tarvolin-options.ini";
 constexpr const char* mergePath = "/tmp/tarvolin-merge.ini";
-// Keys the page writes besides the option keys: the window's panel toggle and the preview's
-// background, which the page shares with the window's preview.
-constexpr std::u32string_view panelKey = U"Show";
-constexpr std::u32string_view darkPreviewKey = U"VorschauDunkel";
 
 std::filesystem::path settingsPath;
 std::string answer;
@@ -75,13 +71,10 @@ std::u32string trimmed(std::u32string text) {
 std::vector<KeyLine> linesOf(std::string_view text) {
     std::vector<KeyLine> lines;
     std::u32string section;
-    std::size_t begin = settings::ini::firstLineStart(text);
-    for (std::size_t number = 1; begin < text.size(); ++number) {
-        std::size_t end = text.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const auto bytes = text.substr(begin, end - begin);
+    settings::ini::LineReader reader(text);
+    settings::ini::Line at;
+    for (std::size_t number = 1; reader.next(at); ++number) {
+        const auto bytes = text.substr(at.begin, at.end - at.begin);
         const std::u32string line =
             trimmed(settings::ini::decodeLine(bytes, codec::isUtf8Line(bytes)));
         if (line.starts_with(U'[') && line.ends_with(U']')) {
@@ -90,14 +83,7 @@ std::vector<KeyLine> linesOf(std::string_view text) {
             const auto equals = line.find(U'=');
             const std::u32string key =
                 equals == std::u32string::npos ? U"" : trimmed(line.substr(0, equals));
-            lines.push_back({section, key, line, begin, number});
-        }
-        begin = end;
-        if (begin < text.size() && text[begin] == '\r') {
-            ++begin;
-        }
-        if (begin < text.size() && text[begin] == '\n') {
-            ++begin;
+            lines.push_back({section, key, line, at.begin, number});
         }
     }
     return lines;
@@ -125,9 +111,10 @@ std::vector<KnownKey> knownKeys(const settings::OptionModel& options) {
         keys.push_back(
             {line.section, line.key, isNumber(scratch.readString(line.section, line.key, U""))});
     }
-    keys.push_back({std::u32string(settings::optionsSection), std::u32string(panelKey), true});
     keys.push_back(
-        {std::u32string(settings::optionsSection), std::u32string(darkPreviewKey), true});
+        {std::u32string(settings::optionsSection), std::u32string(settings::showOptionsKey), true});
+    keys.push_back(
+        {std::u32string(settings::optionsSection), std::u32string(settings::previewDarkKey), true});
     for (const settings::ColourSlot& slot : settings::colourSlots) {
         keys.push_back(
             {std::u32string(settings::coloursSection), std::u32string(slot.name), false});
@@ -199,8 +186,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_options() {
     const settings::IniFile scratch(scratchPath);
     std::string lines;
     for (const KnownKey& known : keys) {
-        if (known.section == settings::coloursSection || known.key == panelKey ||
-            known.key == darkPreviewKey) {
+        if (known.section == settings::coloursSection || known.key == settings::showOptionsKey ||
+            known.key == settings::previewDarkKey) {
             continue;
         }
         lines += utf8(known.section) + "\t" + utf8(known.key) + "\t" +

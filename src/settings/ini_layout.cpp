@@ -67,35 +67,25 @@ std::optional<std::string_view> sectionName(std::string_view line, std::size_t b
     return trimBlanks(line.substr(bracket + 1, close - bracket - 1));
 }
 
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : text_(text), position_(firstLineStart(text)) {}
-
-    bool next(Line& line) {
-        if (position_ >= text_.size()) {
-            return false;
-        }
-        std::size_t end = position_;
-        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') {
-            ++end;
-        }
-        std::size_t next = end;
-        if (next < text_.size()) {
-            const bool crlf =
-                text_[next] == '\r' && next + 1 < text_.size() && text_[next + 1] == '\n';
-            next += crlf ? 2 : 1;
-        }
-        line = {position_, end, next};
-        position_ = next;
-        return true;
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t position_;
-};
-
 } // namespace
+
+bool LineReader::next(Line& line) {
+    if (position_ >= text_.size()) {
+        return false;
+    }
+    std::size_t end = position_;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') {
+        ++end;
+    }
+    std::size_t next = end;
+    if (next < text_.size()) {
+        const bool crlf = text_[next] == '\r' && next + 1 < text_.size() && text_[next + 1] == '\n';
+        next += crlf ? 2 : 1;
+    }
+    line = {position_, end, next};
+    position_ = next;
+    return true;
+}
 
 KeyPlace findKey(std::string_view text, std::u32string_view section, std::u32string_view key) {
     KeyPlace place;

@@ -43,4 +43,18 @@ std::string_view lineBreakOf(std::string_view text);
 // Offset of the first line, after a UTF-8 byte-order mark.
 std::size_t firstLineStart(std::string_view text);
 
+// Reads the lines of an INI file's bytes one after the other, from after a byte-order mark.
+// A line ends at "\r\n", a lone "\r" or a lone "\n".
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : text_(text), position_(firstLineStart(text)) {}
+
+    // The next line; false after the last one.
+    bool next(Line& line);
+
+  private:
+    std::string_view text_;
+    std::size_t position_;
+};
+
 } // namespace tarvolin::settings::ini

@@ -8,9 +8,6 @@
 namespace tarvolin::settings {
 namespace {
 
-constexpr std::u32string_view showOptionsKey = U"Show";
-constexpr std::u32string_view previewDarkKey = U"VorschauDunkel";
-
 using convert::Alignment;
 using convert::CoordinateDisplay;
 using convert::FleetLayout;

@@ -12,6 +12,10 @@ inline constexpr std::u32string_view smileySection = U"Smilie";
 // The markup format's keys; "rapitforum" has none and is both holding "0".
 inline constexpr std::u32string_view bbcodeKey = U"bbcode";
 inline constexpr std::u32string_view messengerKey = U"Messenger";
+// Written on their own, never by "Optionen speichern": the options panel toggle and the
+// preview's background.
+inline constexpr std::u32string_view showOptionsKey = U"Show";
+inline constexpr std::u32string_view previewDarkKey = U"VorschauDunkel";
 
 // Every option the settings file keeps, as the window holds it in its controls.
 struct OptionModel {

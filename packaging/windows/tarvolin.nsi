@@ -19,6 +19,7 @@ RequestExecutionLevel user
 !define SHORTCUT "Tarvolin.lnk"
 
 Name "Tarvolin"
+BrandingText "Tarvolin ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Tarvolin"
 ; An update goes where the installed version is.
@@ -56,6 +57,7 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "${COPYRIGHT}"
 Section "Tarvolin" SectionProgram
   SectionIn RO
   Call RemoveEarlierVersion
+  SetOutPath "$INSTDIR"
   !insertmacro TARVOLIN_INSTALL_FILES
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\tarvolin.html" "" "$INSTDIR\tarvolin.ico"

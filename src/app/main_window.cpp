@@ -90,7 +90,7 @@ void MainWindow::centreOnScreen() {
 // The log pane stays hidden; its latest line shows in the status line.
 void MainWindow::appendLog(const QString& line) {
     Memo4.append(line);
-    StatusBar1->showMessage(line);
+    showLatestLogLine();
 }
 
 void MainWindow::setStatusCaption(const QString& suffix) {

@@ -136,6 +136,7 @@ class MainWindow : public QWidget {
     void showOptionsPanel(bool show);
     void centreOnScreen();
     void appendLog(const QString& line);
+    void showLatestLogLine();
     void setStatusCaption(const QString& suffix);
     void seedColours();
     // Replaces the memo with a pasted or dropped text and gives the verdict on it.

@@ -22,6 +22,9 @@ namespace tarvolin::app {
 
 namespace {
 
+// What of the status line's width its message cannot use: the indent and the size grip.
+constexpr int statusLineMargins = 40;
+
 // "Optionen" written downwards, one letter per line, for the tall narrow button; its first
 // letter is the button's mnemonic.
 QString oneLetterPerLine(const QString& word) {
@@ -153,6 +156,16 @@ void MainWindow::followWindowSize() {
         following.control->setGeometry(place);
     }
     StatusBar1->setGeometry(0, height() - statusLineHeight, width(), statusLineHeight);
+    showLatestLogLine();
+}
+
+// The latest log line, cut with "…" where the window is too narrow for it; the whole line
+// shows as the status line's tooltip.
+void MainWindow::showLatestLogLine() {
+    const QString line = Memo4.isEmpty() ? QString() : Memo4.last();
+    StatusBar1->setToolTip(line);
+    StatusBar1->showMessage(StatusBar1->fontMetrics().elidedText(
+        line, Qt::ElideRight, StatusBar1->width() - statusLineMargins));
 }
 
 } // namespace tarvolin::app

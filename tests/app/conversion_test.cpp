@@ -116,7 +116,7 @@ TEST_F(Convert, UnreadableColoursAreReportedAndNothingIsConverted) {
     const QString expected = "Farben nicht lesbar: Das ist ein Ordner, keine Datei. (" +
                              QString::fromStdString(settingsPath().string()) + ")";
     EXPECT_EQ(shown.logLines().last(), expected);
-    EXPECT_EQ(statusLine(), expected);
+    EXPECT_EQ(statusLineInFull(), expected);
     EXPECT_EQ(memo()->toPlainText(), report);
     EXPECT_EQ(clipboardText(), "was vorher in der Zwischenablage stand");
 

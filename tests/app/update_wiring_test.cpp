@@ -87,7 +87,11 @@ TEST_F(UpdateCheckInWindow, FailedCheckAtStartUpOnlyWritesItsReason) {
     ASSERT_TRUE(waitForLines(2));
     EXPECT_TRUE(resultLines()[1].endsWith(": " + refusedReason)) << resultLines()[1].toStdString();
     EXPECT_EQ(shown.logLines(), QStringList{refusedReason});
-    EXPECT_EQ(statusLine(), refusedReason);
+    EXPECT_EQ(statusLineInFull(), refusedReason);
+    ASSERT_TRUE(statusLine().endsWith(u'…')) << "too long for the narrow window";
+    EXPECT_TRUE(refusedReason.startsWith(statusLine().chopped(1)));
+    shown.resize(shown.width() + 400, shown.height());
+    EXPECT_EQ(statusLine(), refusedReason) << "a wider window has room for the whole line";
     EXPECT_TRUE(errors.isEmpty());
 
     click(ui::checkUpdatesButton);

@@ -106,6 +106,10 @@ QString WindowTest::statusLine() const {
     return control<QStatusBar>(ui::statusLine)->currentMessage();
 }
 
+QString WindowTest::statusLineInFull() const {
+    return control<QStatusBar>(ui::statusLine)->toolTip();
+}
+
 void WindowTest::click(const QString& name) const {
     auto* widget = control<QWidget>(name);
     if (widget == nullptr) {

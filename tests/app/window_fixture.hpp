@@ -64,8 +64,10 @@ class WindowTest : public testing::Test {
     // Closes the window and opens a new one on the same settings file: a restart.
     MainWindow& restart();
     QPlainTextEdit* memo() const { return control<QPlainTextEdit>(ui::reportMemo); }
-    // What the status line at the bottom of the window shows.
+    // What the status line at the bottom of the window shows, and the whole line, which its
+    // tooltip gives where the line is cut.
     QString statusLine() const;
+    QString statusLineInFull() const;
 
     template <typename Control> Control* control(const QString& name) const {
         auto* found = window->findChild<Control*>(name);

@@ -19,7 +19,7 @@ namespace tarvolin::app {
 
 namespace {
 
-// The word on each preview while it shows no colour: as the window was designed.
+// The word on each preview while it shows no colour, as at start: readable on its panel.
 const QColor plainLightPreviewWord = Qt::black;
 const QColor plainDarkPreviewWord = Qt::white;
 

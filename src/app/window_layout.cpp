@@ -35,14 +35,6 @@ QString oneLetterPerLine(const QString& word) {
     return QLatin1Char('&') + letters.join(QLatin1Char('\n'));
 }
 
-// Buttons outside a dialog take Enter only as auto-default buttons.
-QPushButton* placeButton(QWidget* parent, const QString& name, const QRect& geometry,
-                         const QString& caption) {
-    auto* button = placeWidget<QPushButton>(parent, name, geometry, caption);
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 // Captions with "&" mark the letter that Alt+letter presses; "&&" shows one ampersand.

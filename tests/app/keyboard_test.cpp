@@ -81,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, EnterOnAButton,
                                          EnterRow{"KeypadEnter", Qt::Key_Enter}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(Keyboard, EnterPressesAButtonOfTheOptionsToo) {
+    writeSettings("[Optionen]\r\nShow=1\r\nautoupdate=0\r\n");
+    openActiveWindow();
+    auto* checkNow = control<QPushButton>(ui::checkUpdatesButton);
+    control<QTabWidget>(ui::optionsTabs)->setCurrentIndex(4);
+    checkNow->setFocus();
+
+    QTest::keyClick(checkNow, Qt::Key_Return);
+
+    EXPECT_TRUE(waitFor([&] { return updateServer.requestCount() == 1; }));
+}
+
 // The letter after a single "&" of a caption; none without one.
 QChar mnemonicOf(const QString& caption) {
     const QString withoutAmpersands = QString(caption).replace("&&", "");

@@ -7,6 +7,8 @@
 #include "settings/colour_table.hpp"
 #include "settings/option_model.hpp"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +19,9 @@ namespace tarvolin::app {
 
 namespace {
 
-// What the slot list reports when no slot is chosen, as its index -1 is past its end.
-const QString noSlotChosenMessage = QStringLiteral("Listenindex überschreitet das Maximum (-1)");
+// The word on each preview while it shows no colour, as at start: readable on its panel.
+const QColor plainLightPreviewWord = Qt::black;
+const QColor plainDarkPreviewWord = Qt::white;
 
 // Platform colours hold red in the low byte.
 QColor fromPlatformColour(settings::PlatformColour colour) {
@@ -32,24 +35,36 @@ settings::PlatformColour toPlatformColour(const QColor& colour) {
            static_cast<settings::PlatformColour>(colour.blue()) << 16;
 }
 
-} // namespace
-
-void MainWindow::setPreviewColour(const QColor& colour) {
-    for (QLabel* preview : {LMDLabelFill587, LMDLabelFill589}) {
-        QPalette palette = preview->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        preview->setPalette(palette);
+// The colour a slot value stands for: a colour name Qt knows ("orange", "Sienna", as the
+// rapitforum colours are written), else a code read as HtmlColorToColor reads it ("#FFBF00");
+// none for a text that is neither. Names first, so that "red" is red and not the code "ed".
+std::optional<QColor> colourOfText(const QString& text) {
+    if (!text.startsWith(QLatin1Char('#')) && QColor::isValidColorName(text)) {
+        return QColor::fromString(text);
+    }
+    try {
+        return fromPlatformColour(settings::HtmlColorToColor(toEngineText(text)));
+    } catch (const settings::ColourConversionError&) {
+        return std::nullopt;
     }
 }
 
-// Shows a hexadecimal colour text on both previews; a text that is not hexadecimal is
-// reported and the previews keep their colour.
-void MainWindow::showColourPreview(const QString& colourText) {
-    try {
-        setPreviewColour(fromPlatformColour(settings::HtmlColorToColor(toEngineText(colourText))));
-    } catch (const settings::ColourConversionError& error) {
-        showError(QString::fromUtf8(error.what()));
-    }
+void setWordColour(QLabel& preview, const QColor& colour) {
+    QPalette palette = preview.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    preview.setPalette(palette);
+}
+
+} // namespace
+
+void MainWindow::setPreviewColour(const QColor& colour) {
+    setWordColour(*LMDLabelFill587, colour);
+    setWordColour(*LMDLabelFill589, colour);
+}
+
+void MainWindow::showPlainColourPreviews() {
+    setWordColour(*LMDLabelFill587, plainLightPreviewWord);
+    setWordColour(*LMDLabelFill589, plainDarkPreviewWord);
 }
 
 // A slot was chosen: its stored value goes into the edit and onto the previews. The list
@@ -67,30 +82,49 @@ void MainWindow::JvComboBox1Change() {
     showStoredColour(value);
 }
 
-// Both previews show the colour, or turn black for an empty text and a rapitforum name.
+// Both previews show the colour of a code or a name, in every format; they turn black for an
+// empty text. A text that is neither shows no colour, and the log says so.
 void MainWindow::showStoredColour(const std::u32string& value) {
-    if (settings::previewShowsColour(value, selectedFormat())) {
-        showColourPreview(fromEngineText(value));
-    } else {
+    if (value.empty()) {
         setPreviewColour(Qt::black);
+        return;
     }
+    const QString text = fromEngineText(value);
+    if (const std::optional<QColor> colour = colourOfText(text)) {
+        setPreviewColour(*colour);
+        return;
+    }
+    showPlainColourPreviews();
+    appendLog(QStringLiteral("Farbe „%1“ unbekannt").arg(text));
 }
 
-// "Wählen": the colour dialog starts at the colour last confirmed in it; a confirmed colour
-// goes into the edit and onto the previews, nothing is stored.
+void MainWindow::enableColourButtons() {
+    const bool slotChosen = JvComboBox1->currentIndex() >= 0;
+    LMDButton9->setEnabled(slotChosen && selectedFormat() == convert::MarkupFormat::Bbcode);
+    LMDButton7->setEnabled(slotChosen);
+}
+
+// "Wählen": the colour dialog starts at the colour in the edit, or at the colour last
+// confirmed in it when the edit names none; a confirmed colour goes into the edit and onto
+// the previews, nothing is stored.
 void MainWindow::LMDButton9Click() {
-    const std::optional<QColor> chosen = seams_.chooseColour(this, lastDialogColour_);
+    const QColor start = colourOfText(LMDEdit90->text()).value_or(lastDialogColour_);
+    const std::optional<QColor> chosen = seams_.chooseColour(this, start);
     if (!chosen) {
         return;
     }
     lastDialogColour_ = *chosen;
     LMDEdit90->setText(fromEngineText(settings::ColorToHtmlColor(toPlatformColour(*chosen))));
-    showColourPreview(LMDEdit90->text());
+    setPreviewColour(*chosen);
 }
 
 // "Farbe speichern": stores the format choice, then the edit's text in the chosen slot as
 // typed, with a "#" put in front of a bbcode colour that lacks one.
 void MainWindow::LMDButton7Click() {
+    const int slot = JvComboBox1->currentIndex();
+    if (slot < 0) {
+        return;
+    }
     const settings::IniFile file(settingsPath_);
     const convert::MarkupFormat format = selectedFormat();
     writeSettings([&] {
@@ -101,11 +135,6 @@ void MainWindow::LMDButton7Click() {
             LMDEdit90->setText(fromEngineText(text));
         }
         if (!text.empty()) {
-            const int slot = JvComboBox1->currentIndex();
-            if (slot < 0) {
-                showError(noSlotChosenMessage);
-                return;
-            }
             file.writeString(settings::coloursSection,
                              settings::colourSlots[static_cast<std::size_t>(slot)].name, text);
         }
@@ -113,15 +142,22 @@ void MainWindow::LMDButton7Click() {
     });
 }
 
-// "Standard": the factory colours of the selected format; Messenger has none. The editor
-// keeps showing what it showed.
+// "Standard": after the player's yes, the factory colours of the selected format; Messenger
+// has none. The editor then shows the chosen slot's new value.
 void MainWindow::LMDButton8Click() {
     const std::optional<settings::FactoryColours> table =
         settings::factoryTableFor(selectedFormat());
     if (!table) {
         return;
     }
+    const QString question = QStringLiteral("Alle %1 Farben auf die Standardfarben für %2 setzen?")
+                                 .arg(settings::colourSlots.size())
+                                 .arg(formatGroup_->checkedButton()->text());
+    if (!seams_.confirm(this, question)) {
+        return;
+    }
     writeSettings([&] { settings::writeFactoryColours(settings::IniFile(settingsPath_), *table); });
+    JvComboBox1Change();
 }
 
 void MainWindow::seedColours() {
@@ -132,7 +168,7 @@ void MainWindow::LMDRadioButton9Click() {
     if (LMDRadioButton9->isChecked()) {
         LMDLabelFill585->setText(QStringLiteral("Hex:"));
     }
-    LMDButton9->setEnabled(true);
+    enableColourButtons();
 }
 
 void MainWindow::LMDRadioButton10Click() {
@@ -141,11 +177,11 @@ void MainWindow::LMDRadioButton10Click() {
         // have always differed, and both are meant.
         LMDLabelFill585->setText(QStringLiteral("Farbcode"));
     }
-    LMDButton9->setEnabled(false);
+    enableColourButtons();
 }
 
 void MainWindow::LMDRadioButton12Click() {
-    LMDButton9->setEnabled(false);
+    enableColourButtons();
 }
 
 } // namespace tarvolin::app

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace tarvolin::app {
@@ -36,15 +37,14 @@ MainWindow::MainWindow(std::filesystem::path settingsPath, WindowSeams seams, QW
     : QWidget(parent), settingsPath_(std::move(settingsPath)), seams_(std::move(seams)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The controls keep the pixel sizes they were designed with; at this size the system's
     // sans font fits every caption into them.
     QFont windowFont = font();
     windowFont.setPixelSize(captionPixelSize);
     setFont(windowFont);
     buildMainControls();
+    setMinimumSize(narrowWidth, clientHeight);
+    resize(narrowWidth, clientHeight);
     connectHandlers();
     FormCreate();
     centreOnScreen();
@@ -66,19 +66,15 @@ void MainWindow::FormCreate() {
     const settings::OptionModel options = settings::loadOptions(settings::IniFile(settingsPath_));
     applyOptions(options);
     loadStartupPreviews();
-    setClientWidth(options.showOptions ? wideWidth : narrowWidth);
+    showOptionsPanel(options.showOptions);
     // After a failed seeding the window opens all the same; the seeding, and the automatic
     // check, wait for the next start.
     if (!writeSettings([this] { seedColours(); })) {
         return;
     }
     if (LMDCheckBox5->isChecked()) {
-        QTimer::singleShot(0, this, &MainWindow::Testupdate);
+        QTimer::singleShot(0, this, &MainWindow::startAutomaticUpdateCheck);
     }
-}
-
-void MainWindow::setClientWidth(int width) {
-    setFixedSize(width, clientHeight);
 }
 
 void MainWindow::centreOnScreen() {
@@ -91,8 +87,10 @@ void MainWindow::centreOnScreen() {
     move(frame.topLeft());
 }
 
+// The log pane stays hidden; its latest line shows in the status line.
 void MainWindow::appendLog(const QString& line) {
     Memo4.append(line);
+    showLatestLogLine();
 }
 
 void MainWindow::setStatusCaption(const QString& suffix) {
@@ -104,21 +102,37 @@ bool MainWindow::writeSettings(const std::function<void()>& write) {
 }
 
 // "Bearbeiten & Kopieren": converts the memo's report into the post, shows the post in the
-// memo and puts it on the clipboard. Colours come from the settings file at this moment.
+// memo and puts it on the clipboard. Colours come from the settings file at this moment. A
+// blank memo, or colours that cannot be read, leave memo and clipboard as they are.
 void MainWindow::Button2Click() {
+    if (Memo1->toPlainText().trimmed().isEmpty()) {
+        appendLog(QStringLiteral("KB nicht identifiziert!"));
+        setStatusCaption(QStringLiteral(" - Kein KB!"));
+        return;
+    }
     const settings::IniColourSource colours{settings::IniFile(settingsPath_)};
     const convert::ConversionResult result =
         convert::convertReport(memoTextForEngine(*Memo1), readConversionOptions(), colours);
+    if (const std::optional<std::string> failure = colours.failure()) {
+        appendLog(QString::fromStdString(*failure));
+        return;
+    }
+    showConversion(result);
+}
+
+void MainWindow::showConversion(const convert::ConversionResult& result) {
     for (const std::u32string& line : result.log) {
         appendLog(fromEngineText(line));
     }
     Memo2 = fromEngineText(result.firstRound);
     Memo3 = fromEngineText(result.lastRound);
-    threadTitle_ = fromEngineText(result.threadTitle);
-    Memo1->setThreadTitleAvailable(!threadTitle_.isEmpty());
     const QString post = withNewlines(result.post);
     Memo1->setPlainText(post);
+    // After the memo took the post: any change of the memo from now on disables the title.
+    threadTitle_ = fromEngineText(result.threadTitle);
+    Memo1->setThreadTitleAvailable(!threadTitle_.isEmpty());
     QGuiApplication::clipboard()->setText(post);
+    appendLog(QStringLiteral("In die Zwischenablage kopiert"));
 }
 
 // "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it
@@ -164,11 +178,10 @@ void MainWindow::LMDButton5Click() {
     close();
 }
 
-// "Optionen": shows or hides the options panel, decided on the current width, and keeps the
-// choice in "Show" at once.
+// "Optionen": shows or hides the options panel and keeps the choice in "Show" at once.
 void MainWindow::LMDButton1Click() {
-    const bool show = width() < wideWidth;
-    setClientWidth(show ? wideWidth : narrowWidth);
+    const bool show = !optionsPanelShown();
+    showOptionsPanel(show);
     writeSettings([&] { settings::saveShowOptions(settings::IniFile(settingsPath_), show); });
 }
 

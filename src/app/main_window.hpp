@@ -7,6 +7,7 @@
 #include "settings/option_model.hpp"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -27,8 +28,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
+class QStatusBar;
 class QTabWidget;
 class QTimer;
+
+namespace tarvolin::convert {
+struct ConversionResult;
+}
 
 namespace tarvolin::update {
 class UpdateCheck;
@@ -48,9 +55,12 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // The client size at start, which is the window's smallest size.
     static constexpr int wideWidth = 887;   // client width with the options panel shown
     static constexpr int narrowWidth = 534; // and with it hidden
-    static constexpr int clientHeight = 312;
+    static constexpr int controlsHeight = 312;
+    static constexpr int statusLineHeight = 20; // the status line below the controls
+    static constexpr int clientHeight = controlsHeight + statusLineHeight;
 
     explicit MainWindow(std::filesystem::path settingsPath = settings::defaultSettingsPath(),
                         WindowSeams seams = WindowSeams::platform(), QWidget* parent = nullptr);
@@ -65,6 +75,9 @@ class MainWindow : public QWidget {
 
     // The general error report: every error the user must see goes through here.
     void showError(const QString& message);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // Building the controls.
@@ -110,17 +123,31 @@ class MainWindow : public QWidget {
     settings::OptionModel readOptions() const;
     convert::Options readConversionOptions() const;
     convert::MarkupFormat selectedFormat() const;
-    void setClientWidth(int width);
+    // The window's layout beyond its design size: how each control follows the window.
+    enum Follow : unsigned { MovesRight = 1, MovesDown = 2, Widens = 4, Heightens = 8 };
+    struct FollowingControl {
+        QWidget* control;
+        QRect design; // its place at the design size
+        unsigned follow;
+    };
+    void followWindowSize();
+    bool optionsPanelShown() const;
+    int designWidth() const;
+    void showOptionsPanel(bool show);
     void centreOnScreen();
     void appendLog(const QString& line);
+    void showLatestLogLine();
     void setStatusCaption(const QString& suffix);
     void seedColours();
     // Replaces the memo with a pasted or dropped text and gives the verdict on it.
     void takeInText(const QString& text);
     void takeInDroppedFile(const QString& path);
+    // The post of a conversion into the memo and onto the clipboard, its lines into the log.
+    void showConversion(const convert::ConversionResult& result);
 
     // The post preview, created when first opened.
     void openPreview();
+    void placePreviewBesideWindow();
     void refreshPreview();
     void showMemoInPreview();
 
@@ -131,9 +158,11 @@ class MainWindow : public QWidget {
     void refreshSidePreview(QLabel& image, int number);
 
     // Colour editor.
-    void showColourPreview(const QString& colourText);
     void showStoredColour(const std::u32string& value);
     void setPreviewColour(const QColor& colour);
+    void showPlainColourPreviews();
+    // "Wählen" and "Farbe speichern" need a chosen slot; "Wählen" also bbcode.
+    void enableColourButtons();
     // Runs a write to the settings file; a failed write goes to the error report.
     bool writeSettings(const std::function<void()>& write);
 
@@ -162,7 +191,9 @@ class MainWindow : public QWidget {
     void LMDSpinEdit2Change();
     void Timer1Timer();
     void Testupdate();
+    void startAutomaticUpdateCheck();
     void updateFound(bool newerFound);
+    void updateFailed(const QString& reason);
     // The memo's "Thread-Titel kopieren": the title of the last converted report.
     void copyThreadTitle();
 
@@ -174,6 +205,7 @@ class MainWindow : public QWidget {
     QStringList Memo4;
     QColor lastDialogColour_{Qt::black};
     update::UpdateCheck* updateCheck_ = nullptr;
+    bool automaticUpdateCheck_ = false; // the running check is the one of the start-up
     PreviewWindow* preview_ = nullptr;
     QString threadTitle_; // of the last converted report
 
@@ -193,6 +225,8 @@ class MainWindow : public QWidget {
     QPushButton* LMDButton1 = nullptr;    // "Optionen", the tall toggle of the options panel
     QTabWidget* JvPageControl1 = nullptr; // the options tabs
     QPushButton* LMDButton6 = nullptr;    // "Optionen speichern"
+    QStatusBar* StatusBar1 = nullptr;     // the latest line of the log
+    std::vector<FollowingControl> followingControls_;
 
     // Tab "Allgemein".
     QCheckBox* LMDCheckBox2 = nullptr;        // "Techs entfernen"
@@ -248,6 +282,7 @@ class MainWindow : public QWidget {
     QButtonGroup* fleetLayoutGroup_ = nullptr;
 
     // Tab " Updates ".
+    static inline const QString updatesTabCaption = QStringLiteral(" &Updates ");
     QCheckBox* LMDCheckBox5 = nullptr;  // "Automatisch nach Updates suchen"
     QPushButton* LMDButton12 = nullptr; // "Jetzt nach Updates suchen"
     QPlainTextEdit* LMDMemo1 = nullptr; // "Suchergebnis:", the update check's log

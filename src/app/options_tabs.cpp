@@ -42,7 +42,7 @@ QWidget* newTab(const QString& name) {
 
 // A white or black panel with the word "Farbe" on it; the word takes the colour shown.
 QLabel* colourPreview(QWidget* parent, const QString& panelName, const QString& labelName,
-                      const QRect& geometry, const QColor& background, const QColor& word) {
+                      const QRect& geometry, const QColor& background) {
     auto* panel = placeWidget<QFrame>(parent, panelName, geometry);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
@@ -56,9 +56,6 @@ QLabel* colourPreview(QWidget* parent, const QString& panelName, const QString& 
     font.setBold(true);
     font.setPixelSize(14);
     label->setFont(font);
-    QPalette text = label->palette();
-    text.setColor(QPalette::WindowText, word);
-    label->setPalette(text);
     return label;
 }
 
@@ -162,18 +159,19 @@ QWidget* MainWindow::buildColourTab() {
     LMDLabelFill585 = placeWidget<QLabel>(colours, QStringLiteral("LMDLabelFill585"),
                                           {12, 55, 62, 17}, QStringLiteral("Hex:"));
     LMDEdit90 = placeWidget<QLineEdit>(colours, QStringLiteral("LMDEdit90"), {80, 52, 140, 22});
-    LMDButton9 = placeWidget<QPushButton>(colours, QStringLiteral("LMDButton9"), {228, 51, 78, 24},
-                                          QStringLiteral("Wählen"));
+    LMDButton9 = placeButton(colours, QStringLiteral("LMDButton9"), {228, 51, 78, 24},
+                             QStringLiteral("Wählen"));
     LMDLabelFill587 =
         colourPreview(colours, QStringLiteral("Panel36"), QStringLiteral("LMDLabelFill587"),
-                      {80, 84, 110, 30}, Qt::white, Qt::black);
+                      {80, 84, 110, 30}, Qt::white);
     LMDLabelFill589 =
         colourPreview(colours, QStringLiteral("Panel37"), QStringLiteral("LMDLabelFill589"),
-                      {196, 84, 110, 30}, Qt::black, Qt::white);
-    LMDButton7 = placeWidget<QPushButton>(colours, QStringLiteral("LMDButton7"), {80, 126, 140, 25},
-                                          QStringLiteral("Farbe speichern"));
-    LMDButton8 = placeWidget<QPushButton>(colours, QStringLiteral("LMDButton8"), {228, 126, 78, 25},
-                                          QStringLiteral("Standard"));
+                      {196, 84, 110, 30}, Qt::black);
+    showPlainColourPreviews();
+    LMDButton7 = placeButton(colours, QStringLiteral("LMDButton7"), {80, 126, 140, 25},
+                             QStringLiteral("Farbe speichern"));
+    LMDButton8 = placeButton(colours, QStringLiteral("LMDButton8"), {228, 126, 78, 25},
+                             QStringLiteral("Standard"));
     return tab;
 }
 
@@ -284,14 +282,14 @@ QWidget* MainWindow::buildUpdatesTab() {
     QWidget* tab = newTab(QStringLiteral("TabSheet5"));
     LMDCheckBox5 = placeWidget<QCheckBox>(tab, QStringLiteral("LMDCheckBox5"), {12, 12, 305, 17},
                                           QStringLiteral("Automatisch nach Updates suchen"));
-    LMDButton12 = placeWidget<QPushButton>(tab, QStringLiteral("LMDButton12"), {12, 36, 180, 25},
-                                           QStringLiteral("Jetzt nach Updates suchen"));
+    LMDButton12 = placeButton(tab, QStringLiteral("LMDButton12"), {12, 36, 180, 25},
+                              QStringLiteral("Jetzt nach Updates suchen"));
     placeWidget<QLabel>(tab, QStringLiteral("LMDLabel2"), {12, 70, 150, 17},
                         QStringLiteral("Suchergebnis:"));
     LMDMemo1 = placeWidget<QPlainTextEdit>(tab, QStringLiteral("LMDMemo1"), {12, 88, 309, 110});
     LMDMemo1->setReadOnly(true);
-    LMDButton13 = placeWidget<QPushButton>(tab, QStringLiteral("LMDButton13"), {12, 204, 160, 25},
-                                           QStringLiteral("Downloadseite öffnen"));
+    LMDButton13 = placeButton(tab, QStringLiteral("LMDButton13"), {12, 204, 160, 25},
+                              QStringLiteral("Downloadseite öffnen"));
     LMDButton13->hide();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

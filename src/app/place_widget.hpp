@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,15 @@ Widget* placeWidget(QWidget* parent, const QString& name, const QRect& geometry,
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
+}
+
+// A push button at a fixed place. Outside a dialog a button takes Enter only as an
+// auto-default button, so every button of the window is one.
+inline QPushButton* placeButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                const QString& caption) {
+    auto* button = placeWidget<QPushButton>(parent, name, geometry, caption);
+    button->setAutoDefault(true);
+    return button;
 }
 
 } // namespace tarvolin::app

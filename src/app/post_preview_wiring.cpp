@@ -4,9 +4,11 @@
 #include "memo_text.hpp"
 #include "preview_window.hpp"
 #include "report_memo.hpp"
+#include "window_placement.hpp"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QScreen>
 #include <QShortcut>
 
 namespace tarvolin::app {
@@ -32,9 +34,29 @@ void MainWindow::openPreview() {
         connect(preview_, &PreviewWindow::errorOccurred, this, &MainWindow::showError);
     }
     showMemoInPreview();
+    if (!preview_->isVisible()) {
+        placePreviewBesideWindow();
+    }
     preview_->show();
     preview_->raise();
     preview_->activateWindow();
+}
+
+// The preview opens beside the window, where it covers neither the memo nor the options; its
+// frame is taken to be as wide as the window's own.
+void MainWindow::placePreviewBesideWindow() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QRect place =
+        besideWindow(frame, preview_->size().grownBy(margins),
+                     PreviewWindow::leastSize.grownBy(margins), screen->availableGeometry());
+    preview_->setGeometry(place.marginsRemoved(margins));
 }
 
 void MainWindow::refreshPreview() {

@@ -83,7 +83,7 @@ PreviewWindow::PreviewWindow(std::filesystem::path settingsPath, QString smileyF
     darkBackgroundSwitch->setChecked(
         settings::loadPreviewDarkBackground(settings::IniFile(settingsPath_)));
     applyBackground();
-    resize(640, 480);
+    resize(startSize);
 }
 
 void PreviewWindow::buildControls() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,10 @@ class PreviewWindow : public QWidget {
     Q_OBJECT
 
   public:
+    static constexpr QSize startSize{640, 480};
+    // Smaller, a post is hard to read.
+    static constexpr QSize leastSize{320, 240};
+
     PreviewWindow(std::filesystem::path settingsPath, QString smileyFolder,
                   QWidget* parent = nullptr);
 

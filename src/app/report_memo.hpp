@@ -17,7 +17,8 @@ class ReportMemo : public QPlainTextEdit {
   public:
     explicit ReportMemo(QWidget* parent = nullptr);
 
-    // Whether "Thread-Titel kopieren" can be chosen: only once a conversion found a title.
+    // Whether "Thread-Titel kopieren" can be chosen: only while the memo holds the post of
+    // a conversion that found a title.
     void setThreadTitleAvailable(bool available) { threadTitleAvailable_ = available; }
 
   signals:

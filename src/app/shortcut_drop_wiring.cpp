@@ -1,6 +1,6 @@
-// Faster ways to the two main buttons: Ctrl+Return in the memo converts, Ctrl+Shift+V
-// pastes, and a text or a text file dropped onto the memo is taken in as "Einfügen" takes
-// in the clipboard, leaving the clipboard as it is.
+// Faster ways to the two main buttons: Ctrl+Return converts and Ctrl+Shift+V pastes wherever
+// the focus is in the window, and a text or a text file dropped onto the memo is taken in as
+// "Einfügen" takes in the clipboard, leaving the clipboard as it is.
 #include "main_window.hpp"
 #include "memo_text.hpp"
 #include "report_memo.hpp"
@@ -12,10 +12,9 @@
 namespace tarvolin::app {
 
 void MainWindow::connectShortcutsAndDrops() {
-    auto* convertKey = new QShortcut(Memo1);
+    auto* convertKey = new QShortcut(this);
     convertKey->setKeys(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    convertKey->setContext(Qt::WidgetShortcut);
     connect(convertKey, &QShortcut::activated, LMDButton3, &QPushButton::click);
     auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
     connect(pasteKey, &QShortcut::activated, LMDButton2, &QPushButton::click);

@@ -1,5 +1,6 @@
 // "Thread-Titel kopieren" in the memo's context menu: the sides and their losses of the last
-// converted report, ready for the title of a new forum thread.
+// converted report, ready for the title of a new forum thread. Only while the memo holds that
+// report's post: "Löschen", a paste or any edit disable it until the next conversion.
 #include "main_window.hpp"
 #include "report_memo.hpp"
 
@@ -10,6 +11,8 @@ namespace tarvolin::app {
 
 void MainWindow::connectThreadTitle() {
     connect(Memo1, &ReportMemo::threadTitleRequested, this, &MainWindow::copyThreadTitle);
+    connect(Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { Memo1->setThreadTitleAvailable(false); });
 }
 
 void MainWindow::copyThreadTitle() {

@@ -1,5 +1,7 @@
-// The window's fixed layout: every control at the place and size the window was designed
-// with, so the narrow window (options panel hidden) simply cuts the panel off.
+// The window's layout: every control at the place and size the window was designed with,
+// which is the window's size at start. A larger window gives its extra room to the memo;
+// the controls below the memo move down with it, the options panel stays at the right edge.
+// The status line at the bottom shows the latest line of the log.
 #include "compact_tab_style.hpp"
 #include "main_window.hpp"
 #include "memo_text.hpp"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -19,42 +22,65 @@ namespace tarvolin::app {
 
 namespace {
 
-// "Optionen" written downwards, one letter per line, for the tall narrow button.
+// What of the status line's width its message cannot use: the indent and the size grip.
+constexpr int statusLineMargins = 40;
+
+// "Optionen" written downwards, one letter per line, for the tall narrow button; its first
+// letter is the button's mnemonic.
 QString oneLetterPerLine(const QString& word) {
     QStringList letters;
     for (const QChar letter : word) {
         letters << QString(letter);
     }
-    return letters.join(QLatin1Char('\n'));
+    return QLatin1Char('&') + letters.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
+// Captions with "&" mark the letter that Alt+letter presses; "&&" shows one ampersand.
 void MainWindow::buildMainControls() {
     LMDFill1 =
         placeWidget<SideBanner>(this, QStringLiteral("LMDFill1"), {0, 0, 41, 313},
                                 QStringLiteral("Tarvolin - ") + fromEngineText(build::versionText));
     Memo1 = placeWidget<ReportMemo>(this, QStringLiteral("Memo1"), {48, 8, 457, 233});
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control; a pasted tab stays in the text.
+    Memo1->setTabChangesFocus(true);
     LMDCheckBox12 = placeWidget<QCheckBox>(this, QStringLiteral("LMDCheckBox12"), {48, 248, 89, 17},
                                            QStringLiteral("SaveKB-Link:"));
     LMDEdit4 = placeWidget<QLineEdit>(this, QStringLiteral("LMDEdit4"), {144, 245, 361, 21});
-    LMDButton2 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton2"), {48, 280, 57, 25},
-                                          QStringLiteral("Einfügen"));
-    // A single "&" would mark a keyboard shortcut; "&&" shows one ampersand.
-    LMDButton3 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton3"), {112, 280, 121, 25},
-                                          QStringLiteral("Bearbeiten && Kopieren"));
-    LMDButton4 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton4"), {240, 280, 57, 25},
-                                          QStringLiteral("Löschen"));
-    LMDButton11 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton11"), {304, 280, 41, 25},
-                                           QStringLiteral("Hilfe"));
-    LMDButton10 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton10"), {352, 280, 89, 25},
-                                           QStringLiteral("Über Tarvolin"));
-    LMDButton5 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton5"), {448, 280, 59, 25},
-                                          QStringLiteral("Beenden"));
-    LMDButton1 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton1"), {512, 8, 17, 297},
-                                          oneLetterPerLine(QStringLiteral("Optionen")));
+    LMDButton2 = placeButton(this, QStringLiteral("LMDButton2"), {48, 280, 57, 25},
+                             QStringLiteral("&Einfügen"));
+    LMDButton3 = placeButton(this, QStringLiteral("LMDButton3"), {112, 280, 121, 25},
+                             QStringLiteral("&Bearbeiten && Kopieren"));
+    LMDButton4 = placeButton(this, QStringLiteral("LMDButton4"), {240, 280, 57, 25},
+                             QStringLiteral("&Löschen"));
+    LMDButton11 = placeButton(this, QStringLiteral("LMDButton11"), {304, 280, 41, 25},
+                              QStringLiteral("&Hilfe"));
+    LMDButton10 = placeButton(this, QStringLiteral("LMDButton10"), {352, 280, 89, 25},
+                              QStringLiteral("&Über Tarvolin"));
+    LMDButton5 = placeButton(this, QStringLiteral("LMDButton5"), {448, 280, 59, 25},
+                             QStringLiteral("Bee&nden"));
+    LMDButton1 = placeButton(this, QStringLiteral("LMDButton1"), {512, 8, 17, 297},
+                             oneLetterPerLine(QStringLiteral("Optionen")));
     buildOptionsPanel();
+    StatusBar1 = placeWidget<QStatusBar>(this, QStringLiteral("StatusBar1"),
+                                         {0, controlsHeight, narrowWidth, statusLineHeight});
+    followingControls_ = {
+        {LMDFill1, LMDFill1->geometry(), Heightens},
+        {Memo1, Memo1->geometry(), Widens | Heightens},
+        {LMDCheckBox12, LMDCheckBox12->geometry(), MovesDown},
+        {LMDEdit4, LMDEdit4->geometry(), MovesDown | Widens},
+        {LMDButton2, LMDButton2->geometry(), MovesDown},
+        {LMDButton3, LMDButton3->geometry(), MovesDown},
+        {LMDButton4, LMDButton4->geometry(), MovesDown},
+        {LMDButton11, LMDButton11->geometry(), MovesDown},
+        {LMDButton10, LMDButton10->geometry(), MovesDown},
+        {LMDButton5, LMDButton5->geometry(), MovesDown},
+        {LMDButton1, LMDButton1->geometry(), MovesRight | Heightens},
+        {JvPageControl1, JvPageControl1->geometry(), MovesRight | Heightens},
+        {LMDButton6, LMDButton6->geometry(), MovesRight | MovesDown},
+    };
 }
 
 void MainWindow::buildOptionsPanel() {
@@ -63,13 +89,75 @@ void MainWindow::buildOptionsPanel() {
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(JvPageControl1);
     JvPageControl1->tabBar()->setStyle(tabStyle);
-    JvPageControl1->addTab(buildGeneralTab(), QStringLiteral("Allgemein"));
-    JvPageControl1->addTab(buildColourTab(), QStringLiteral("Farben"));
-    JvPageControl1->addTab(buildCoordinatesTab(), QStringLiteral("Koordinaten"));
-    JvPageControl1->addTab(buildFleetLayoutTab(), QStringLiteral("Typenanzeige"));
-    JvPageControl1->addTab(buildUpdatesTab(), QStringLiteral(" Updates "));
-    LMDButton6 = placeWidget<QPushButton>(this, QStringLiteral("LMDButton6"), {544, 280, 337, 25},
-                                          QStringLiteral("Optionen speichern"));
+    JvPageControl1->addTab(buildGeneralTab(), QStringLiteral("&Allgemein"));
+    JvPageControl1->addTab(buildColourTab(), QStringLiteral("&Farben"));
+    JvPageControl1->addTab(buildCoordinatesTab(), QStringLiteral("&Koordinaten"));
+    JvPageControl1->addTab(buildFleetLayoutTab(), QStringLiteral("&Typenanzeige"));
+    JvPageControl1->addTab(buildUpdatesTab(), updatesTabCaption);
+    LMDButton6 = placeButton(this, QStringLiteral("LMDButton6"), {544, 280, 337, 25},
+                             QStringLiteral("Optionen &speichern"));
+    // Hidden until start-up restores the panel: a hidden control takes no focus and no key.
+    JvPageControl1->hide();
+    LMDButton6->hide();
+}
+
+bool MainWindow::optionsPanelShown() const {
+    return !JvPageControl1->isHidden();
+}
+
+int MainWindow::designWidth() const {
+    return optionsPanelShown() ? wideWidth : narrowWidth;
+}
+
+// Shows or hides the options panel. A normal window grows or shrinks by the panel and
+// keeps whatever room it had beyond its design size; a maximised one keeps its size, and
+// the memo takes the room the panel leaves.
+void MainWindow::showOptionsPanel(bool show) {
+    const int extraWidth = width() - designWidth();
+    JvPageControl1->setVisible(show);
+    LMDButton6->setVisible(show);
+    setMinimumSize(designWidth(), clientHeight);
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        resize(designWidth() + extraWidth, height());
+    }
+    followWindowSize();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followWindowSize();
+}
+
+void MainWindow::followWindowSize() {
+    const int extraWidth = std::max(0, width() - designWidth());
+    const int extraHeight = std::max(0, height() - clientHeight);
+    for (const FollowingControl& following : followingControls_) {
+        QRect place = following.design;
+        if ((following.follow & MovesRight) != 0) {
+            place.translate(extraWidth, 0);
+        }
+        if ((following.follow & MovesDown) != 0) {
+            place.translate(0, extraHeight);
+        }
+        if ((following.follow & Widens) != 0) {
+            place.setWidth(place.width() + extraWidth);
+        }
+        if ((following.follow & Heightens) != 0) {
+            place.setHeight(place.height() + extraHeight);
+        }
+        following.control->setGeometry(place);
+    }
+    StatusBar1->setGeometry(0, height() - statusLineHeight, width(), statusLineHeight);
+    showLatestLogLine();
+}
+
+// The latest log line, cut with "…" where the window is too narrow for it; the whole line
+// shows as the status line's tooltip.
+void MainWindow::showLatestLogLine() {
+    const QString line = Memo4.isEmpty() ? QString() : Memo4.last();
+    StatusBar1->setToolTip(line);
+    StatusBar1->showMessage(StatusBar1->fontMetrics().elidedText(
+        line, Qt::ElideRight, StatusBar1->width() - statusLineMargins));
 }
 
 } // namespace tarvolin::app

@@ -126,14 +126,14 @@ void MainWindow::applySideLabels(const convert::Options& options) {
 void MainWindow::applyFormatToColourEditor(MarkupFormat format) {
     LMDLabelFill585->setText(format == MarkupFormat::Rapitforum ? QStringLiteral("Farbcode:")
                                                                 : QStringLiteral("Hex:"));
-    LMDButton9->setEnabled(format == MarkupFormat::Bbcode);
+    enableColourButtons();
 }
 
 settings::OptionModel MainWindow::readOptions() const {
     settings::OptionModel options;
     options.conversion = readConversionOptions();
     options.autoUpdate = LMDCheckBox5->isChecked();
-    options.showOptions = width() >= wideWidth;
+    options.showOptions = optionsPanelShown();
     return options;
 }
 

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarvolin::app {
 
@@ -16,6 +17,16 @@ void showErrorBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+// "Nein" is the default answer: Enter alone changes nothing.
+bool askYesOrNo(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QColor> runColourDialog(QWidget* parent, const QColor& start) {
@@ -35,6 +46,7 @@ void openInBrowser(const QUrl& address) {
 WindowSeams WindowSeams::platform() {
     WindowSeams seams;
     seams.reportError = showErrorBox;
+    seams.confirm = askYesOrNo;
     seams.chooseColour = runColourDialog;
     seams.openUrl = openInBrowser;
     seams.updateUrl = QUrl(QString::fromUtf8(build::updateUrl));

@@ -17,6 +17,8 @@ namespace tarvolin::app {
 struct WindowSeams {
     // The general error report: shows the error's text to the user and waits.
     std::function<void(QWidget* parent, const QString& message)> reportError;
+    // A question with the answers "Ja" and "Nein"; true for "Ja".
+    std::function<bool(QWidget* parent, const QString& question)> confirm;
     // The colour dialog, starting at the given colour; no value when the user cancels.
     std::function<std::optional<QColor>(QWidget* parent, const QColor& start)> chooseColour;
     // Opens a web address with the desktop's default browser, without waiting.
@@ -26,7 +28,7 @@ struct WindowSeams {
     // Folder holding the smiley bitmaps 1.bmp to 15.bmp.
     QString smileyFolder;
 
-    // Message box, QColorDialog, QDesktopServices, the built-in update address and the
+    // Message boxes, QColorDialog, QDesktopServices, the built-in update address and the
     // smiley folder beside the program (or in its installed data folder).
     static WindowSeams platform();
 };

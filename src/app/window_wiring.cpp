@@ -38,6 +38,7 @@ void MainWindow::connectOptionHandlers() {
     // picked is the one shown, which must show the slot's stored value afresh (it may have
     // changed by "Standard"). currentIndexChanged would miss that pick.
     connect(JvComboBox1, &QComboBox::activated, this, &MainWindow::JvComboBox1Change);
+    connect(JvComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::enableColourButtons);
     connect(LMDRadioButton9, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton9Click);
     connect(LMDRadioButton10, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton10Click);
     connect(LMDRadioButton11, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton11Click);

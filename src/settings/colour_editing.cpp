@@ -19,10 +19,6 @@ std::u32string colourTextToStore(std::u32string_view edited, MarkupFormat format
     return text;
 }
 
-bool previewShowsColour(std::u32string_view colourText, MarkupFormat format) {
-    return !colourText.empty() && format != MarkupFormat::Rapitforum;
-}
-
 std::optional<FactoryColours> factoryTableFor(MarkupFormat format) {
     switch (format) {
     case MarkupFormat::Bbcode:

@@ -21,10 +21,6 @@ void saveFormatChoice(const IniFile& file, convert::MarkupFormat format);
 // Messenger) it stays as typed.
 std::u32string colourTextToStore(std::u32string_view edited, convert::MarkupFormat format);
 
-// Whether the previews can show the text as a colour: it is not empty and not a rapitforum
-// name. Otherwise they turn black.
-bool previewShowsColour(std::u32string_view colourText, convert::MarkupFormat format);
-
 // The table "Standard" writes for a format; Messenger has no colours, so none.
 std::optional<FactoryColours> factoryTableFor(convert::MarkupFormat format);
 

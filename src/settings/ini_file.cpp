@@ -167,6 +167,11 @@ bool IniFile::hasKey(std::u32string_view section, std::u32string_view key) const
     return readValue(section, key).has_value();
 }
 
+int IniFile::readError() const {
+    const FileContent content = readWholeFile(path_);
+    return content.status == ReadStatus::Failed ? content.error : 0;
+}
+
 void IniFile::writeString(std::u32string_view section, std::u32string_view key,
                           std::u32string_view value) const {
     const std::u32string line = onOneLine(value);

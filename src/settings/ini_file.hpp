@@ -40,6 +40,10 @@ class IniFile {
     bool readBool(std::u32string_view section, std::u32string_view key, bool defaultValue) const;
     // True when the key stands in its section, whatever its value, an empty one included.
     bool hasKey(std::u32string_view section, std::u32string_view key) const;
+    // The error number (errno) when the file exists but cannot be read (a folder in its
+    // place, no permission), for which every read gives its default; 0 when the file can be
+    // read or does not exist.
+    int readError() const;
 
     // Replaces the key's value in place, or adds it after the last non-blank line of its
     // section (the section at the end of the file); every other byte stays as it was. The

@@ -36,6 +36,8 @@ class UpdateCheck : public QObject {
     void setClock(std::function<QTime()> clock);
 
     bool isRunning() const { return !reply_.isNull(); }
+    // The time stamp a line written now begins with.
+    QString timeOfDay() const;
 
     // Starts a check; does nothing while one is running.
     void start();
@@ -46,7 +48,6 @@ class UpdateCheck : public QObject {
     void failed(const QString& reason);
 
   private:
-    QString timeOfDay() const;
     bool readAvailableBody();
     void onReplyFinished();
     void onTimeout();

@@ -108,6 +108,10 @@ QString noUpdateDataLine(const QString& timeOfDay) {
            QStringLiteral(": Keine Updatedaten gefunden - Interneteinstellungen prüfen!");
 }
 
+QString failedLine(const QString& timeOfDay, const QString& reason) {
+    return timeOfDay + QStringLiteral(": ") + reason;
+}
+
 QString requestFailedReason(QNetworkReply::NetworkError error, int httpStatus, const QString& host,
                             const QString& systemText) {
     return QStringLiteral("Der Update-Server konnte nicht abgefragt werden: %1")

@@ -14,6 +14,8 @@ QString searchingLine(const QString& timeOfDay);
 QString updateAvailableLine(const QString& timeOfDay);
 QString noUpdateLine(const QString& timeOfDay, const QByteArray& serverCode);
 QString noUpdateDataLine(const QString& timeOfDay);
+// A failed check in the result memo, for the check at start-up, which shows no error box.
+QString failedLine(const QString& timeOfDay, const QString& reason);
 
 // Why a request failed, in German: the cases a player meets get a reason of their own (server
 // not found, connection refused or closed, no answer, no network, an HTTP status); any other

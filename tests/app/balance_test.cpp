@@ -6,10 +6,15 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace tarvolin::app::test {
 namespace {
+
+using test::PrintTo;
 
 const QString report = fixtureReport("multi_round_tabs_attacker_wins_defences.txt");
 const QString title = "Raumpirat vs. Tante Emma (1.638.000 Units)";
@@ -56,7 +61,7 @@ TEST_F(Balance, CheckBoxOnTabAllgemeinRestoredFromBilanz) {
     EXPECT_TRUE(balanceBox()->isChecked());
     auto* tabs = control<QTabWidget>(ui::optionsTabs);
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(balanceBox()));
-    EXPECT_EQ(tabs->tabText(0), "Allgemein");
+    EXPECT_EQ(tabs->tabText(0), "&Allgemein");
 
     writeSettings("[Optionen]\r\nautoupdate=0\r\n");
     restart();
@@ -88,7 +93,7 @@ TEST_F(Balance, ConversionAppendsItOnlyWhenChecked) {
     EXPECT_EQ(clipboardText(), memo()->toPlainText());
 
     convert("Angreifer Al (1:2:3)\nkein Ergebnis");
-    EXPECT_EQ(window->logLines().last(), "Bilanz: kein Ergebnis im KB gefunden");
+    EXPECT_TRUE(window->logLines().contains("Bilanz: kein Ergebnis im KB gefunden"));
 }
 
 TEST_F(Balance, ThreadTitleEntryCopiesTheLastConvertedReportsTitle) {
@@ -105,15 +110,47 @@ TEST_F(Balance, ThreadTitleEntryCopiesTheLastConvertedReportsTitle) {
     EXPECT_EQ(clipboardText(), title);
     EXPECT_EQ(window->logLines().last(), "Thread-Titel kopiert: " + title);
 
-    memo()->setPlainText("neuer Text, nicht konvertiert");
-    putOnClipboard("etwas anderes");
-    useContextMenu("Thread-Titel kopieren");
-    EXPECT_EQ(clipboardText(), title) << "the last converted report counts";
-
     convert("Hallo Welt");
     EXPECT_EQ(useContextMenu(), Entries({{"Thread-Titel kopieren", false}, {"Vorschau", true}}))
         << "a text without fleet headings has no title";
 }
+
+class StaleTitle;
+
+struct StaleTitleRow {
+    std::string name;
+    std::function<void(StaleTitle&)> change;
+};
+
+class StaleTitle : public Balance, public testing::WithParamInterface<StaleTitleRow> {
+  public:
+    using Balance::click;
+    using Balance::memo;
+};
+
+// Once the memo no longer holds the converted report's post, its title is no longer on
+// screen either: the entry waits for the next conversion.
+TEST_P(StaleTitle, EntryIsDisabledUntilTheNextConversion) {
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    openActiveWindow();
+    convert(report);
+    putOnClipboard("anderer Bericht");
+
+    GetParam().change(*this);
+
+    using Entries = std::vector<MenuEntry>;
+    EXPECT_EQ(useContextMenu(), Entries({{"Thread-Titel kopieren", false}, {"Vorschau", true}}));
+    convert(report);
+    EXPECT_EQ(useContextMenu(), Entries({{"Thread-Titel kopieren", true}, {"Vorschau", true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StaleTitle,
+    testing::Values(StaleTitleRow{"Delete", [](StaleTitle& t) { t.click(ui::deleteButton); }},
+                    StaleTitleRow{"Paste", [](StaleTitle& t) { t.click(ui::pasteButton); }},
+                    StaleTitleRow{"Typing",
+                                  [](StaleTitle& t) { QTest::keyClicks(t.memo(), "x"); }}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace tarvolin::app::test

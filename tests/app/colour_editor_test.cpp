@@ -19,6 +19,7 @@ namespace {
 using test::PrintTo;
 
 const QColor untouched = Qt::transparent; // marks "previews keep what they showed"
+const QColor plain = Qt::darkMagenta;     // marks "previews as at start": no colour shown
 
 // The index of a slot in the chooser.
 int slotIndex(const QString& name) {
@@ -70,8 +71,14 @@ class ColourEditor : public WindowTest {
         lightPreviewBefore = previewColour(ui::lightColourPreview);
         darkPreviewBefore = previewColour(ui::darkColourPreview);
     }
-    // Both previews must show the colour; `untouched`: both as remembered last.
+    // Both previews must show the colour; `untouched`: both as remembered last; `plain`: the
+    // black word on white and the white word on black of the start.
     void expectPreviews(const QColor& colour) {
+        if (colour == plain) {
+            EXPECT_EQ(previewColour(ui::lightColourPreview), QColor(Qt::black));
+            EXPECT_EQ(previewColour(ui::darkColourPreview), QColor(Qt::white));
+            return;
+        }
         if (colour == untouched) {
             EXPECT_EQ(previewColour(ui::lightColourPreview), lightPreviewBefore);
             EXPECT_EQ(previewColour(ui::darkColourPreview), darkPreviewBefore);
@@ -109,7 +116,7 @@ struct ChooseRow {
     QString slot;
     QString edit;
     QColor previews;
-    QString error;
+    QStringList log;
 };
 
 class ChooseSlot : public ColourEditor, public testing::WithParamInterface<ChooseRow> {};
@@ -120,7 +127,8 @@ TEST_P(ChooseSlot, ShowsTheStoredValue) {
     chooseSlot(slotIndex(GetParam().slot));
     EXPECT_EQ(editText(), GetParam().edit);
     expectPreviews(GetParam().previews);
-    EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
+    EXPECT_EQ(window->logLines(), GetParam().log);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 const std::string seeded = "[Farben]\r\nS.J\xE4ger=#CF74A7\r\n";
@@ -128,16 +136,46 @@ const std::string seeded = "[Farben]\r\nS.J\xE4ger=#CF74A7\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChooseSlot,
     testing::Values(
-        ChooseRow{"FactoryColour", "", "Gr.Trans", "#FFBF00", QColor(0xFF, 0xBF, 0x00), ""},
-        ChooseRow{"NameWithRapitforum", seeded + "Gr.Trans=orange\r\n[Optionen]\r\nbbcode=0\r\n",
-                  "Gr.Trans", "orange", Qt::black, ""},
-        ChooseRow{"NameWithBbcodeIsNoHexadecimalNumber", seeded + "Gr.Trans=orange\r\n", "Gr.Trans",
-                  "orange", untouched, "'$engra' ist kein gültiger Integerwert"},
-        ChooseRow{"NameWithMessengerIsNoHexadecimalNumber",
-                  seeded + "Gr.Trans=orange\r\n[Optionen]\r\nMessenger=1\r\n", "Gr.Trans", "orange",
-                  untouched, "'$engra' ist kein gültiger Integerwert"},
-        ChooseRow{"ShortCode", seeded + "Mond=#ABC\r\n", "Mond", "#ABC", QColor(0xAB, 0x0C, 0x00),
-                  ""}),
+        ChooseRow{"FactoryColour", "", "Gr.Trans", "#FFBF00", QColor(0xFF, 0xBF, 0x00), {}},
+        ChooseRow{"NameWithRapitforum",
+                  seeded + "Gr.Trans=orange\r\n[Optionen]\r\nbbcode=0\r\n",
+                  "Gr.Trans",
+                  "orange",
+                  QColor(0xFF, 0xA5, 0x00),
+                  {}},
+        ChooseRow{"NameWithBbcode",
+                  seeded + "Gr.Trans=orange\r\n",
+                  "Gr.Trans",
+                  "orange",
+                  QColor(0xFF, 0xA5, 0x00),
+                  {}},
+        ChooseRow{"NameWithMessenger",
+                  seeded + "Gr.Trans=orange\r\n[Optionen]\r\nMessenger=1\r\n",
+                  "Gr.Trans",
+                  "orange",
+                  QColor(0xFF, 0xA5, 0x00),
+                  {}},
+        ChooseRow{"NameInCapitals",
+                  seeded + "Schlachtkr.=Sienna\r\n",
+                  "Schlachtkr.",
+                  "Sienna",
+                  QColor(0xA0, 0x52, 0x2D),
+                  {}},
+        ChooseRow{"NameBeforeCode", seeded + "Rip=red\r\n", "Rip", "red", QColor(0xFF, 0, 0), {}},
+        ChooseRow{
+            "ShortCode", seeded + "Mond=#ABC\r\n", "Mond", "#ABC", QColor(0xAB, 0x0C, 0x00), {}},
+        ChooseRow{"NeitherCodeNorName",
+                  seeded + "Mond=Himmelblau\r\n",
+                  "Mond",
+                  "Himmelblau",
+                  plain,
+                  {"Farbe „Himmelblau“ unbekannt"}},
+        ChooseRow{"NameWithAHash",
+                  seeded + "Mond=#orange\r\n",
+                  "Mond",
+                  "#orange",
+                  plain,
+                  {"Farbe „#orange“ unbekannt"}}),
     [](const auto& info) { return info.param.name; });
 
 // Start-up writes every absent slot, so only a key removed by hand while the program runs
@@ -152,25 +190,45 @@ TEST_F(ColourEditor, MissingKeyEmptiesTheEdit) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
-// Picking the slot that is shown already reads it afresh: after "Standard" the edit shows
-// the factory colour, so a later "Farbe speichern" cannot quietly undo "Standard".
+// Picking the slot that is shown already reads it afresh, as the file may have changed.
 TEST_F(ColourEditor, PickingTheShownSlotAgainShowsItsStoredValue) {
     openEditor();
     chooseSlot(slotIndex("Kreuzer"));
-    typeColour("#00FF00");
-    click(ui::saveColourButton);
-    click(ui::standardColoursButton);
-    ASSERT_EQ(editText(), "#00FF00");
+    writeSettings(seeded + "Kreuzer=#00FF00\r\n");
 
     chooseSlot(slotIndex("Kreuzer"));
 
-    EXPECT_EQ(editText(), "#17BF8C");
-    expectPreviews(QColor(0x17, 0xBF, 0x8C));
+    EXPECT_EQ(editText(), "#00FF00");
+    expectPreviews(QColor(0, 0xFF, 0));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// Without a slot there is nothing to choose a colour for or to store it in.
+TEST_F(ColourEditor, ButtonsWaitForASlot) {
+    openEditor();
+    auto* choose = control<QPushButton>(ui::chooseColourButton);
+    auto* store = control<QPushButton>(ui::saveColourButton);
+    EXPECT_FALSE(choose->isEnabled());
+    EXPECT_FALSE(store->isEnabled());
+    const std::string before = settingsBytes();
+    typeColour("#112233");
+    click(ui::saveColourButton);
+    click(ui::chooseColourButton);
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_TRUE(colourDialogStarts.isEmpty());
+
+    chooseSlot(slotIndex("Kreuzer"));
+    EXPECT_TRUE(choose->isEnabled());
+    EXPECT_TRUE(store->isEnabled());
+    click(ui::rapitforumRadio);
+    EXPECT_FALSE(choose->isEnabled()) << "rapitforum colours are names";
+    EXPECT_TRUE(store->isEnabled());
     EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
     openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
     const std::string before = settingsBytes();
     colourAnswers = {QColor(0x12, 0xAB, 0x34), std::nullopt};
 
@@ -182,18 +240,46 @@ TEST_F(ColourEditor, ChooseConfirmedColourFillsEditAndPreviewsWithoutStoring) {
     EXPECT_EQ(editText(), "#12AB34");
     expectPreviews(QColor(0x12, 0xAB, 0x34));
 
-    EXPECT_EQ(colourDialogStarts, QList<QColor>({Qt::black, QColor(0x12, 0xAB, 0x34)}));
+    EXPECT_EQ(colourDialogStarts,
+              QList<QColor>({QColor(0x17, 0xBF, 0x8C), QColor(0x12, 0xAB, 0x34)}));
     EXPECT_EQ(settingsBytes(), before);
 }
 
 TEST_F(ColourEditor, CancelChangesNothing) {
     openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
     typeColour("#010203");
+    rememberPreviews();
     click(ui::chooseColourButton);
     EXPECT_EQ(editText(), "#010203");
     expectPreviews(untouched);
-    EXPECT_EQ(colourDialogStarts, QList<QColor>{Qt::black});
+    EXPECT_EQ(colourDialogStarts, QList<QColor>{QColor(1, 2, 3)});
 }
+
+struct DialogStartRow {
+    std::string name;
+    QString slotValue;
+    QColor start;
+};
+
+class DialogStart : public ColourEditor, public testing::WithParamInterface<DialogStartRow> {};
+
+// The dialog opens at the colour of the slot, a name included; at black where there is none.
+TEST_P(DialogStart, IsTheSlotsColour) {
+    writeSettings(seeded + "Kreuzer=" + GetParam().slotValue.toStdString() + "\r\n");
+    openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
+    click(ui::chooseColourButton);
+    EXPECT_EQ(colourDialogStarts, QList<QColor>{GetParam().start});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DialogStart,
+    testing::Values(DialogStartRow{"Code", "#17BF8C", QColor(0x17, 0xBF, 0x8C)},
+                    DialogStartRow{"Name", "purple", QColor(0x80, 0x00, 0x80)},
+                    DialogStartRow{"Empty", "", Qt::black},
+                    DialogStartRow{"NeitherCodeNorName", "Himmelblau", Qt::black}),
+    [](const auto& info) { return info.param.name; });
 
 struct StoreRow {
     std::string name;
@@ -204,7 +290,7 @@ struct StoreRow {
     std::optional<QString> stored;
     QStringList formatLines;
     QColor previews;
-    QString error;
+    QStringList log;
 };
 
 class StoreColour : public ColourEditor, public testing::WithParamInterface<StoreRow> {};
@@ -212,9 +298,7 @@ class StoreColour : public ColourEditor, public testing::WithParamInterface<Stor
 TEST_P(StoreColour, WritesFormatAndSlot) {
     openEditor();
     click(GetParam().format);
-    if (!GetParam().slot.isEmpty()) {
-        chooseSlot(slotIndex(GetParam().slot));
-    }
+    chooseSlot(slotIndex(GetParam().slot));
     typeColour(GetParam().typed);
     rememberPreviews();
     QStringList expectedColours = linesOfSection(settingsBytes(), "Farben");
@@ -228,48 +312,83 @@ TEST_P(StoreColour, WritesFormatAndSlot) {
     EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"), expectedColours);
     EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), GetParam().formatLines);
     expectPreviews(GetParam().previews);
-    EXPECT_EQ(errors, GetParam().error.isEmpty() ? QStringList() : QStringList{GetParam().error});
+    EXPECT_EQ(window->logLines(), GetParam().log);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-const QString noSlot = QString();
 const QStringList bbcodeStored = {"bbcode=1", "Messenger=0"};
 const QStringList rapitforumStored = {"bbcode=0", "Messenger=0"};
 const QStringList messengerStored = {"bbcode=0", "Messenger=1"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, StoreColour,
-    testing::Values(StoreRow{"BbcodeGetsAHash", ui::bbcodeRadio, "Kreuzer", "00FF00", "#00FF00",
-                             QStringLiteral("#00FF00"), bbcodeStored, QColor(0, 0xFF, 0), ""},
-                    StoreRow{"BbcodeKeepsAHashAnywhere", ui::bbcodeRadio, "Rip", "12#3456",
-                             "12#3456", QStringLiteral("12#3456"), bbcodeStored, untouched,
-                             "'$56342#' ist kein gültiger Integerwert"},
-                    StoreRow{"RapitforumStoresTheNameAsTyped", ui::rapitforumRadio, "Kreuzer",
-                             "orange", "orange", QStringLiteral("orange"), rapitforumStored,
-                             Qt::black, ""},
-                    StoreRow{"MessengerStoresTheCodeAsTyped", ui::messengerRadio, "TF Metall",
-                             "#123456", "#123456", QStringLiteral("#123456"), messengerStored,
-                             QColor(0x12, 0x34, 0x56), ""},
-                    StoreRow{"NameWithBbcodeIsStoredThenReported", ui::bbcodeRadio, "Mond",
-                             "orange", "#orange", QStringLiteral("#orange"), bbcodeStored,
-                             untouched, "'$geanor' ist kein gültiger Integerwert"},
-                    StoreRow{"EmptyEditWritesOnlyTheFormat", ui::bbcodeRadio, "Kreuzer", "", "",
-                             std::nullopt, bbcodeStored, Qt::black, ""},
-                    StoreRow{"NoSlotChosen", ui::bbcodeRadio, noSlot, "#112233", "#112233",
-                             std::nullopt, bbcodeStored, untouched,
-                             "Listenindex überschreitet das Maximum (-1)"},
-                    StoreRow{"NoSlotChosenWithEmptyEdit", ui::rapitforumRadio, noSlot, "", "",
-                             std::nullopt, rapitforumStored, Qt::black, ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, StoreColour,
+                         testing::Values(StoreRow{"BbcodeGetsAHash",
+                                                  ui::bbcodeRadio,
+                                                  "Kreuzer",
+                                                  "00FF00",
+                                                  "#00FF00",
+                                                  QStringLiteral("#00FF00"),
+                                                  bbcodeStored,
+                                                  QColor(0, 0xFF, 0),
+                                                  {}},
+                                         StoreRow{"BbcodeKeepsAHashAnywhere",
+                                                  ui::bbcodeRadio,
+                                                  "Rip",
+                                                  "12#3456",
+                                                  "12#3456",
+                                                  QStringLiteral("12#3456"),
+                                                  bbcodeStored,
+                                                  plain,
+                                                  {"Farbe „12#3456“ unbekannt"}},
+                                         StoreRow{"RapitforumStoresTheNameAsTyped",
+                                                  ui::rapitforumRadio,
+                                                  "Kreuzer",
+                                                  "orange",
+                                                  "orange",
+                                                  QStringLiteral("orange"),
+                                                  rapitforumStored,
+                                                  QColor(0xFF, 0xA5, 0x00),
+                                                  {}},
+                                         StoreRow{"MessengerStoresTheCodeAsTyped",
+                                                  ui::messengerRadio,
+                                                  "TF Metall",
+                                                  "#123456",
+                                                  "#123456",
+                                                  QStringLiteral("#123456"),
+                                                  messengerStored,
+                                                  QColor(0x12, 0x34, 0x56),
+                                                  {}},
+                                         StoreRow{"NameWithBbcodeGetsAHashAndIsUnknownThen",
+                                                  ui::bbcodeRadio,
+                                                  "Mond",
+                                                  "orange",
+                                                  "#orange",
+                                                  QStringLiteral("#orange"),
+                                                  bbcodeStored,
+                                                  plain,
+                                                  {"Farbe „#orange“ unbekannt"}},
+                                         StoreRow{"EmptyEditWritesOnlyTheFormat",
+                                                  ui::bbcodeRadio,
+                                                  "Kreuzer",
+                                                  "",
+                                                  "",
+                                                  std::nullopt,
+                                                  bbcodeStored,
+                                                  Qt::black,
+                                                  {}}),
+                         [](const auto& info) { return info.param.name; });
 
 struct StandardRow {
     std::string name;
     const char* format;
+    bool answer;
+    QString question;                // empty: none is asked
     std::optional<bool> bbcodeTable; // none: the file stays as it was
+    QString edit;                    // the edit afterwards, slot "Kreuzer" chosen
 };
 
 class StandardColours : public ColourEditor, public testing::WithParamInterface<StandardRow> {};
 
-TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
+TEST_P(StandardColours, AsksThenWritesTheFormatsTableAndShowsTheSlot) {
     openEditor();
     click(GetParam().format);
     chooseSlot(slotIndex("Kreuzer"));
@@ -278,9 +397,12 @@ TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
     click(ui::saveOptionsButton);
     const std::string before = settingsBytes();
     const QStringList options = linesOfSection(before, "Optionen");
+    confirmAnswers = {GetParam().answer};
 
     click(ui::standardColoursButton);
 
+    EXPECT_EQ(questions,
+              GetParam().question.isEmpty() ? QStringList() : QStringList{GetParam().question});
     if (GetParam().bbcodeTable) {
         EXPECT_EQ(linesOfSection(settingsBytes(), "Farben"),
                   factoryColourLines(*GetParam().bbcodeTable));
@@ -288,15 +410,24 @@ TEST_P(StandardColours, WritesTheFormatsTableAndRefreshesNothing) {
         EXPECT_EQ(settingsBytes(), before);
     }
     EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"), options);
-    EXPECT_EQ(editText(), "#010101");
+    EXPECT_EQ(editText(), GetParam().edit);
     EXPECT_TRUE(errors.isEmpty());
 }
 
+const QString askBbcode = "Alle 23 Farben auf die Standardfarben für bbcode setzen?";
+const QString askRapitforum = "Alle 23 Farben auf die Standardfarben für rapitforum setzen?";
+
 INSTANTIATE_TEST_SUITE_P(Rows, StandardColours,
-                         testing::Values(StandardRow{"Bbcode", ui::bbcodeRadio, true},
-                                         StandardRow{"Rapitforum", ui::rapitforumRadio, false},
-                                         StandardRow{"Messenger", ui::messengerRadio,
-                                                     std::nullopt}),
+                         testing::Values(StandardRow{"BbcodeYes", ui::bbcodeRadio, true, askBbcode,
+                                                     true, "#17BF8C"},
+                                         StandardRow{"BbcodeNo", ui::bbcodeRadio, false, askBbcode,
+                                                     std::nullopt, "#010101"},
+                                         StandardRow{"RapitforumYes", ui::rapitforumRadio, true,
+                                                     askRapitforum, false, "green"},
+                                         StandardRow{"RapitforumNo", ui::rapitforumRadio, false,
+                                                     askRapitforum, std::nullopt, "#010101"},
+                                         StandardRow{"MessengerHasNoColours", ui::messengerRadio,
+                                                     true, "", std::nullopt, "#010101"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ColourEditor, RapitforumNamesShowWithoutErrorAfterStandard) {
@@ -305,7 +436,7 @@ TEST_F(ColourEditor, RapitforumNamesShowWithoutErrorAfterStandard) {
     click(ui::standardColoursButton);
     chooseSlot(slotIndex("L.Jäger"));
     EXPECT_EQ(editText(), "skyblue");
-    expectPreviews(Qt::black);
+    expectPreviews(QColor(0x87, 0xCE, 0xEB));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -322,6 +453,7 @@ class FormatClicks : public ColourEditor, public testing::WithParamInterface<For
 TEST_P(FormatClicks, SetLabelAndChooseButton) {
     writeSettings(GetParam().settings);
     openEditor();
+    chooseSlot(slotIndex("Kreuzer"));
     for (const char* button : GetParam().clicks) {
         click(button);
     }

@@ -63,12 +63,66 @@ TEST_F(Convert, PutsThePostIntoTheMemoAndOnTheClipboard) {
         << expected.toStdString();
     EXPECT_FALSE(expected.contains('\r'));
     EXPECT_EQ(shown.windowTitle(), shown.baseCaption() + " - KB identifiziert");
-    EXPECT_EQ(control<QAbstractButton>(ui::convertButton)->text(), "Bearbeiten && Kopieren");
-    EXPECT_EQ(shown.logLines().mid(2), QStringList({"1.Runde erkannt und extrahiert...",
-                                                    ">1 Runde: Ende erkannt + extrahiert",
-                                                    "Koords entfernt", "Strukturdaten entfernt"}));
+    EXPECT_EQ(control<QAbstractButton>(ui::convertButton)->text(), "&Bearbeiten && Kopieren");
+    EXPECT_EQ(shown.logLines().mid(2),
+              QStringList({"1.Runde erkannt und extrahiert...",
+                           ">1 Runde: Ende erkannt + extrahiert", "Koords entfernt",
+                           "Strukturdaten entfernt", "In die Zwischenablage kopiert"}));
     EXPECT_FALSE(shown.firstRoundBuffer().isEmpty());
     EXPECT_FALSE(shown.lastRoundBuffer().isEmpty());
+}
+
+TEST_F(Convert, TheStatusLineSaysTheCopyIsDone) {
+    MainWindow& shown = openWindow();
+    pasteReport(report);
+    click(ui::convertButton);
+    EXPECT_EQ(shown.logLines().last(), "In die Zwischenablage kopiert");
+    EXPECT_EQ(statusLine(), "In die Zwischenablage kopiert");
+}
+
+class BlankMemo : public Convert, public testing::WithParamInterface<QString> {};
+
+TEST_P(BlankMemo, ConvertsNothingAndLeavesTheClipboard) {
+    MainWindow& shown = openWindow();
+    memo()->setPlainText(GetParam());
+    putOnClipboard("was vorher in der Zwischenablage stand");
+
+    click(ui::convertButton);
+
+    EXPECT_EQ(clipboardText(), "was vorher in der Zwischenablage stand");
+    // The memo's plain text shows a no-break space as a blank.
+    EXPECT_EQ(memo()->toPlainText(), QString(GetParam()).replace(QChar(0xA0), ' '));
+    EXPECT_EQ(shown.windowTitle(), shown.baseCaption() + " - Kein KB!");
+    EXPECT_EQ(shown.logLines(), QStringList{"KB nicht identifiziert!"});
+    EXPECT_EQ(statusLine(), "KB nicht identifiziert!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BlankMemo,
+                         testing::Values(QString(), QString(" \n\t\n"),
+                                         QStringLiteral("\u00a0 \n")));
+
+// A folder where the settings file belongs: a coloured post cannot get its colours, and the
+// player is told instead of getting a post without them.
+TEST_F(Convert, UnreadableColoursAreReportedAndNothingIsConverted) {
+    MainWindow& shown = openWindow();
+    click(ui::colourizeCheckBox);
+    pasteReport(report);
+    std::filesystem::remove(settingsPath());
+    std::filesystem::create_directory(settingsPath());
+    putOnClipboard("was vorher in der Zwischenablage stand");
+
+    click(ui::convertButton);
+
+    const QString expected = "Farben nicht lesbar: Das ist ein Ordner, keine Datei. (" +
+                             QString::fromStdString(settingsPath().string()) + ")";
+    EXPECT_EQ(shown.logLines().last(), expected);
+    EXPECT_EQ(statusLineInFull(), expected);
+    EXPECT_EQ(memo()->toPlainText(), report);
+    EXPECT_EQ(clipboardText(), "was vorher in der Zwischenablage stand");
+
+    click(ui::colourizeCheckBox);
+    click(ui::convertButton);
+    EXPECT_TRUE(clipboardText().contains("Bearbeitet mit Tarvolin")) << "without colours it works";
 }
 
 TEST_F(Convert, LeadingEmptyLineIsDroppedAndLogged) {

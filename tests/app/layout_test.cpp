@@ -37,15 +37,16 @@ TEST_F(Layout, MainControlsStandWhereDesigned) {
         {"Memo1", {48, 8, 457, 233}, ""},
         {"LMDCheckBox12", {48, 248, 89, 17}, "SaveKB-Link:"},
         {"LMDEdit4", {144, 245, 361, 21}, ""},
-        {"LMDButton2", {48, 280, 57, 25}, "Einfügen"},
-        {"LMDButton3", {112, 280, 121, 25}, "Bearbeiten && Kopieren"},
-        {"LMDButton4", {240, 280, 57, 25}, "Löschen"},
-        {"LMDButton11", {304, 280, 41, 25}, "Hilfe"},
-        {"LMDButton10", {352, 280, 89, 25}, "Über Tarvolin"},
-        {"LMDButton5", {448, 280, 59, 25}, "Beenden"},
-        {"LMDButton1", {512, 8, 17, 297}, "O\np\nt\ni\no\nn\ne\nn"},
+        {"LMDButton2", {48, 280, 57, 25}, "&Einfügen"},
+        {"LMDButton3", {112, 280, 121, 25}, "&Bearbeiten && Kopieren"},
+        {"LMDButton4", {240, 280, 57, 25}, "&Löschen"},
+        {"LMDButton11", {304, 280, 41, 25}, "&Hilfe"},
+        {"LMDButton10", {352, 280, 89, 25}, "&Über Tarvolin"},
+        {"LMDButton5", {448, 280, 59, 25}, "Bee&nden"},
+        {"LMDButton1", {512, 8, 17, 297}, "&O\np\nt\ni\no\nn\ne\nn"},
         {"JvPageControl1", {544, 8, 337, 265}, ""},
-        {"LMDButton6", {544, 280, 337, 25}, "Optionen speichern"},
+        {"LMDButton6", {544, 280, 337, 25}, "Optionen &speichern"},
+        {"StatusBar1", {0, 312, 887, 20}, ""},
     };
     for (const PlaceRow& row : rows) {
         auto* widget = control<QWidget>(row.name);
@@ -58,16 +59,49 @@ TEST_F(Layout, MainControlsStandWhereDesigned) {
     EXPECT_EQ(control<SideBanner>(ui::banner)->title(), "Tarvolin - " + versionText());
 }
 
-TEST_F(Layout, WindowHasAFixedSize) {
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+// The size at start is the design size and the smallest; the memo takes any room beyond it,
+// the controls below it move down, the options panel stays at the right edge.
+TEST_F(Layout, MemoGrowsWithTheWindow) {
     EXPECT_EQ(window->size(), QSize(MainWindow::wideWidth, MainWindow::clientHeight));
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const int wider = 100;
+    const int taller = 60;
+    window->resize(window->width() + wider, window->height() + taller);
+    const std::vector<std::pair<const char*, QRect>> rows = {
+        {"LMDFill1", {0, 0, 41, 313 + taller}},
+        {"Memo1", {48, 8, 457 + wider, 233 + taller}},
+        {"LMDCheckBox12", {48, 248 + taller, 89, 17}},
+        {"LMDEdit4", {144, 245 + taller, 361 + wider, 21}},
+        {"LMDButton3", {112, 280 + taller, 121, 25}},
+        {"LMDButton5", {448, 280 + taller, 59, 25}},
+        {"LMDButton1", {512 + wider, 8, 17, 297 + taller}},
+        {"JvPageControl1", {544 + wider, 8, 337, 265 + taller}},
+        {"LMDButton6", {544 + wider, 280 + taller, 337, 25}},
+        {"StatusBar1", {0, 312 + taller, 887 + wider, 20}},
+    };
+    for (const auto& [name, geometry] : rows) {
+        EXPECT_EQ(control<QWidget>(name)->geometry(), geometry) << name;
+    }
+}
+
+// Hiding the panel and showing it again keeps the memo's extra room.
+TEST_F(Layout, TogglingTheOptionsKeepsTheMemosRoom) {
+    window->resize(window->width() + 100, window->height() + 30);
+    click(ui::optionsToggle);
+    EXPECT_EQ(window->size(), QSize(MainWindow::narrowWidth + 100, MainWindow::clientHeight + 30));
+    EXPECT_EQ(window->minimumSize(), QSize(MainWindow::narrowWidth, MainWindow::clientHeight));
+    EXPECT_EQ(memo()->size(), QSize(457 + 100, 233 + 30));
+    click(ui::optionsToggle);
+    EXPECT_EQ(window->width(), MainWindow::wideWidth + 100);
+    EXPECT_EQ(memo()->size(), QSize(457 + 100, 233 + 30));
 }
 
 TEST_F(Layout, TabsAndGroupsCarryTheirCaptions) {
     auto* tabs = control<QTabWidget>(ui::optionsTabs);
     ASSERT_EQ(tabs->count(), 5);
-    const QStringList captions = {"Allgemein", "Farben", "Koordinaten", "Typenanzeige",
-                                  " Updates "};
+    const QStringList captions = {"&Allgemein", "&Farben", "&Koordinaten", "&Typenanzeige",
+                                  " &Updates "};
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);
     }
@@ -124,9 +158,10 @@ TEST_F(Layout, OptionControlsCarryTheirCaptions) {
     EXPECT_EQ(control<QLabel>(ui::sideLabelsSmiley)->size(), QSize(17, 17));
 }
 
-// The width a caption needs, line by line, with "&&" shown as one ampersand.
+// The width a caption needs, line by line, with "&&" shown as one ampersand and a mnemonic's
+// "&" not at all.
 int captionWidth(const QWidget& widget, QString caption) {
-    caption.replace("&&", "&");
+    caption.replace("&&", QChar(0)).remove('&').replace(QChar(0), '&');
     int widest = 0;
     for (const QString& line : caption.split('\n')) {
         widest = std::max(widest, widget.fontMetrics().horizontalAdvance(line));

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -39,6 +40,19 @@ class PostPreview : public WindowTest {
         click(ui::pasteButton);
     }
 };
+
+TEST_F(PostPreview, OpensBesideTheWindowNotOverIt) {
+    openActiveWindow();
+    window->move(window->screen()->availableGeometry().topLeft());
+    pressF5();
+    ASSERT_NE(preview(), nullptr);
+    const QRect previewFrame = preview()->frameGeometry();
+    EXPECT_FALSE(previewFrame.intersects(window->frameGeometry()))
+        << previewFrame.x() << "," << previewFrame.y() << " " << previewFrame.width() << "x"
+        << previewFrame.height();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(previewFrame));
+    EXPECT_GE(previewFrame.width(), PreviewWindow::leastSize.width());
+}
 
 TEST_F(PostPreview, F5OpensOnePreviewOfTheMemo) {
     openActiveWindow();

@@ -65,25 +65,29 @@ TEST_F(ShortcutsAndDrops, ButtonTooltipsNameTheShortcutsAndCaptionsStay) {
     EXPECT_EQ(control<QPushButton>(ui::convertButton)->toolTip(),
               "Bearbeiten & Kopieren (Strg+Eingabe)");
     EXPECT_EQ(control<QPushButton>(ui::pasteButton)->toolTip(), "Einfügen (Strg+Umschalt+V)");
-    EXPECT_EQ(control<QPushButton>(ui::convertButton)->text(), "Bearbeiten && Kopieren");
-    EXPECT_EQ(control<QPushButton>(ui::pasteButton)->text(), "Einfügen");
+    EXPECT_EQ(control<QPushButton>(ui::convertButton)->text(), "&Bearbeiten && Kopieren");
+    EXPECT_EQ(control<QPushButton>(ui::pasteButton)->text(), "&Einfügen");
 }
 
 struct ConvertKeyRow {
     std::string name;
     Qt::Key key;
+    const char* focus;
 };
 
 class ConvertKey : public ShortcutsAndDrops, public testing::WithParamInterface<ConvertKeyRow> {};
 
-TEST_P(ConvertKey, CtrlReturnInTheMemoConverts) {
+TEST_P(ConvertKey, CtrlReturnConvertsWhereverTheFocusIs) {
+    writeSettings("[Optionen]\r\nShow=1\r\nautoupdate=0\r\n");
     MainWindow& shown = openActiveWindow();
     putOnClipboard(report);
     click(ui::pasteButton);
     const qsizetype logBefore = shown.logLines().size();
-    memo()->setFocus();
+    auto* focus = control<QWidget>(GetParam().focus);
+    focus->setFocus();
+    ASSERT_TRUE(focus->hasFocus());
 
-    QTest::keyClick(memo(), GetParam().key, Qt::ControlModifier);
+    QTest::keyClick(focus, GetParam().key, Qt::ControlModifier);
 
     EXPECT_GT(shown.logLines().size(), logBefore);
     EXPECT_TRUE(memo()->toPlainText().contains("Bearbeitet mit Tarvolin"));
@@ -91,19 +95,14 @@ TEST_P(ConvertKey, CtrlReturnInTheMemoConverts) {
     EXPECT_FALSE(shown.firstRoundBuffer().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ConvertKey,
-                         testing::Values(ConvertKeyRow{"Return", Qt::Key_Return},
-                                         ConvertKeyRow{"KeypadEnter", Qt::Key_Enter}),
-                         [](const auto& info) { return info.param.name; });
-
-TEST_F(ShortcutsAndDrops, CtrlReturnOutsideTheMemoDoesNotConvert) {
-    MainWindow& shown = openActiveWindow();
-    memo()->setPlainText(report);
-    control<QLineEdit>(ui::reportLinkEdit)->setFocus();
-    QTest::keyClick(control<QLineEdit>(ui::reportLinkEdit), Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(memo()->toPlainText(), report);
-    EXPECT_TRUE(shown.logLines().isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConvertKey,
+    testing::Values(ConvertKeyRow{"ReturnInTheMemo", Qt::Key_Return, ui::reportMemo},
+                    ConvertKeyRow{"KeypadEnterInTheMemo", Qt::Key_Enter, ui::reportMemo},
+                    ConvertKeyRow{"ReturnInTheLinkEdit", Qt::Key_Return, ui::reportLinkEdit},
+                    ConvertKeyRow{"ReturnOnTheDeleteButton", Qt::Key_Return, ui::deleteButton},
+                    ConvertKeyRow{"ReturnInTheOptions", Qt::Key_Return, ui::shorteningTextEdit}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ShortcutsAndDrops, CtrlShiftVPastesWhereverTheFocusIs) {
     MainWindow& shown = openActiveWindow();

@@ -67,8 +67,8 @@ TEST_F(StartUp, FirstStartWithoutAFileShowsTheFactoryWindow) {
     EXPECT_EQ(control<QLineEdit>(ui::defenderTextEdit)->text(), "");
     EXPECT_EQ(control<QLineEdit>(ui::reportLinkEdit)->text(), "");
     EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), "Hex:");
-    EXPECT_TRUE(control<QPushButton>(ui::chooseColourButton)->isEnabled());
     EXPECT_EQ(control<QComboBox>(ui::colourSlotList)->currentIndex(), -1);
+    EXPECT_FALSE(control<QPushButton>(ui::chooseColourButton)->isEnabled()) << "no slot yet";
     EXPECT_FALSE(control<QPushButton>(ui::downloadPageButton)->isVisible());
     EXPECT_EQ(shown.focusWidget(), control<QWidget>(ui::reportMemo));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -97,6 +97,7 @@ TEST_P(RestoreRadioGroups, LastCheckedKeyOfAGroupWins) {
         EXPECT_FALSE(control<QRadioButton>(name)->isChecked()) << name;
     }
     EXPECT_EQ(control<QLabel>(ui::colourTextLabel)->text(), GetParam().colourLabel);
+    control<QComboBox>(ui::colourSlotList)->setCurrentIndex(0); // "Wählen" also waits for a slot
     EXPECT_EQ(control<QPushButton>(ui::chooseColourButton)->isEnabled(), GetParam().chooseEnabled);
 }
 

@@ -43,9 +43,9 @@ TEST_F(UpdateCheckInWindow, NewerVersionShowsDownloadButtonAndBlinksTheTab) {
     auto* timer = control<QTimer>("Timer1");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
-    EXPECT_EQ(updatesTabCaption(), " Updates ");
-    EXPECT_TRUE(waitFor([&] { return updatesTabCaption() == "!Updates!"; }));
-    EXPECT_TRUE(waitFor([&] { return updatesTabCaption() == " Updates "; }));
+    EXPECT_EQ(updatesTabCaption(), " &Updates ");
+    EXPECT_TRUE(waitFor([&] { return updatesTabCaption() == "!&Updates!"; }));
+    EXPECT_TRUE(waitFor([&] { return updatesTabCaption() == " &Updates "; }));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -74,6 +74,30 @@ TEST_F(UpdateCheckInWindow, FailedCheckGoesToTheErrorReport) {
     ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
     EXPECT_EQ(resultLines().size(), 1);
     EXPECT_TRUE(control<QPushButton>(ui::downloadPageButton)->isHidden());
+}
+
+const QString refusedReason = QStringLiteral(
+    "Der Update-Server konnte nicht abgefragt werden: Der Server 127.0.0.1 hat die Verbindung "
+    "abgelehnt.");
+
+// Without network every start would otherwise open an error box.
+TEST_F(UpdateCheckInWindow, FailedCheckAtStartUpOnlyWritesItsReason) {
+    updateServer.refuse();
+    MainWindow& shown = openWindow();
+    ASSERT_TRUE(waitForLines(2));
+    EXPECT_TRUE(resultLines()[1].endsWith(": " + refusedReason)) << resultLines()[1].toStdString();
+    EXPECT_EQ(shown.logLines(), QStringList{refusedReason});
+    EXPECT_EQ(statusLineInFull(), refusedReason);
+    ASSERT_TRUE(statusLine().endsWith(u'…')) << "too long for the narrow window";
+    EXPECT_TRUE(refusedReason.startsWith(statusLine().chopped(1)));
+    shown.resize(shown.width() + 400, shown.height());
+    EXPECT_EQ(statusLine(), refusedReason) << "a wider window has room for the whole line";
+    EXPECT_TRUE(errors.isEmpty());
+
+    click(ui::checkUpdatesButton);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors, QStringList{refusedReason});
+    EXPECT_EQ(resultLines().size(), 3) << "the check the user asked for only opens the box";
 }
 
 TEST_F(UpdateCheckInWindow, SilentServerTimesOutWhileTheWindowKeepsWorking) {

@@ -18,6 +18,7 @@ inline constexpr const char* quitButton = "LMDButton5";            // "Beenden"
 inline constexpr const char* optionsToggle = "LMDButton1";         // "Optionen", the tall toggle
 inline constexpr const char* optionsTabs = "JvPageControl1";
 inline constexpr const char* saveOptionsButton = "LMDButton6"; // "Optionen speichern"
+inline constexpr const char* statusLine = "StatusBar1";        // the latest line of the log
 
 // Tab "Allgemein".
 inline constexpr const char* removeTechsCheckBox = "LMDCheckBox2";       // "Techs entfernen"

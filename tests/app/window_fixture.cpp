@@ -59,6 +59,15 @@ bool WindowTest::settingsFileExists() const {
 WindowSeams WindowTest::recordingSeams() {
     WindowSeams seams;
     seams.reportError = [this](QWidget*, const QString& message) { errors << message; };
+    seams.confirm = [this](QWidget*, const QString& question) {
+        questions << question;
+        if (confirmAnswers.empty()) {
+            return true;
+        }
+        const bool answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    };
     seams.chooseColour = [this](QWidget*, const QColor& start) -> std::optional<QColor> {
         colourDialogStarts << start;
         if (colourAnswers.empty()) {
@@ -91,6 +100,14 @@ MainWindow& WindowTest::openActiveWindow() {
 MainWindow& WindowTest::restart() {
     window.reset();
     return openWindow();
+}
+
+QString WindowTest::statusLine() const {
+    return control<QStatusBar>(ui::statusLine)->currentMessage();
+}
+
+QString WindowTest::statusLineInFull() const {
+    return control<QStatusBar>(ui::statusLine)->toolTip();
 }
 
 void WindowTest::click(const QString& name) const {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -63,6 +64,10 @@ class WindowTest : public testing::Test {
     // Closes the window and opens a new one on the same settings file: a restart.
     MainWindow& restart();
     QPlainTextEdit* memo() const { return control<QPlainTextEdit>(ui::reportMemo); }
+    // What the status line at the bottom of the window shows, and the whole line, which its
+    // tooltip gives where the line is cut.
+    QString statusLine() const;
+    QString statusLineInFull() const;
 
     template <typename Control> Control* control(const QString& name) const {
         auto* found = window->findChild<Control*>(name);
@@ -90,6 +95,8 @@ class WindowTest : public testing::Test {
     UpdateServer updateServer{QByteArray::number(runningCode())};
     std::chrono::milliseconds updateTimeout{15000};
     QStringList errors;
+    QStringList questions;
+    std::deque<bool> confirmAnswers; // "Ja" once these are used up
     std::deque<std::optional<QColor>> colourAnswers;
     QList<QColor> colourDialogStarts;
     QList<QUrl> openedAddresses;

@@ -243,6 +243,20 @@ TEST(IniColourSourceTest, ReadsTheFileAfreshForEveryLookup) {
     file.writeString(U"Farben", U"Kreuzer", U"green");
     EXPECT_EQ(colours.colour(U"KREUZER"), U"green");
     EXPECT_EQ(colours.colour(U"Mond"), U"");
+    EXPECT_EQ(colours.failure(), std::nullopt) << "a slot without colour is no failure";
+}
+
+TEST(IniColourSourceTest, AFolderInThePlaceOfTheFileIsAFailure) {
+    TempFolder folder;
+    const IniColourSource missing{IniFile(folder.settingsPath())};
+    EXPECT_EQ(missing.colour(U"Kreuzer"), U"");
+    EXPECT_EQ(missing.failure(), std::nullopt) << "a missing file only has no colours yet";
+
+    std::filesystem::create_directory(folder.settingsPath());
+    const IniColourSource unreadable{IniFile(folder.settingsPath())};
+    EXPECT_EQ(unreadable.colour(U"Kreuzer"), U"");
+    EXPECT_EQ(unreadable.failure(), "Farben nicht lesbar: Das ist ein Ordner, keine Datei. (" +
+                                        codec::utf8FromPath(folder.settingsPath()) + ")");
 }
 
 } // namespace

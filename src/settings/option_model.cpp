@@ -144,6 +144,15 @@ void restoreGeneral(const IniFile& file, convert::Options& options) {
     options.link = file.readBool(optionsSection, U"SaveKB", false);
 }
 
+// "Smiley-Adresse:"; empty or missing means the build's address.
+std::u32string readSmileyAddress(const IniFile& file) {
+    std::u32string address = file.readString(optionsSection, smileyAddressKey, U"");
+    if (address.empty()) {
+        return convert::Options{}.smileyAddress;
+    }
+    return address;
+}
+
 // A key and what saving writes for it: a text (a check box's "1" or "0" among them) or a
 // number.
 struct StoredKey {
@@ -187,6 +196,7 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {smi, U"Text2", o.defender.text},
         {opt, U"autoupdate", flag(model.autoUpdate)},
         {opt, U"Bilanz", flag(o.balance)},
+        {opt, smileyAddressKey, o.smileyAddress},
     };
 }
 
@@ -211,6 +221,7 @@ OptionModel loadOptions(const IniFile& file) {
     options.removeCounts = file.readBool(optionsSection, U"Schiffszahl", false);
     // Unchecked when missing, so a settings file saved without the key keeps its posts.
     options.balance = file.readBool(optionsSection, U"Bilanz", false);
+    options.smileyAddress = readSmileyAddress(file);
     model.showOptions = file.readBool(optionsSection, showOptionsKey, false);
     options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
     return model;

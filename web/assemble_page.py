@@ -2,8 +2,9 @@
 """Puts the web page together into one self-contained HTML file.
 
 Fills the page template with its style, the engine's JavaScript, the engine's WebAssembly
-(base64), the page script and the smiley pictures (PNG data URLs, made from the smiley
-bitmaps with the corner colour transparent, as a forum page shows them), and writes the
+(base64), the page script, the smiley pictures (PNG data URLs, made from the smiley
+bitmaps with the corner colour transparent, as a forum page shows them), the smiley GIFs
+as a ZIP to download and the build's smiley address, and writes the
 Content-Security-Policy with the hashes of the two inline scripts, so that nothing but them
 runs and the page can load nothing from anywhere.
 """
@@ -11,9 +12,12 @@ runs and the page can load nothing from anywhere.
 import argparse
 import base64
 import hashlib
+import html
+import io
 import json
 import pathlib
 import struct
+import zipfile
 import zlib
 
 
@@ -64,6 +68,18 @@ def smiley_urls(folder: pathlib.Path) -> dict:
     return urls
 
 
+def smiley_zip_url(gifs) -> str:
+    """A ZIP of the smiley GIFs (1.gif to 15.gif) as a data URL. Every entry carries the same
+    fixed time, so the same pictures always give the same page."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        for gif in sorted(gifs, key=lambda path: int(path.stem)):
+            entry = zipfile.ZipInfo(gif.name, date_time=(1980, 1, 1, 0, 0, 0))
+            entry.compress_type = zipfile.ZIP_DEFLATED
+            archive.writestr(entry, gif.read_bytes())
+    return "data:application/zip;base64," + base64.b64encode(buffer.getvalue()).decode()
+
+
 def script_hash(script: str) -> str:
     return "'sha256-" + base64.b64encode(hashlib.sha256(script.encode()).digest()).decode() + "'"
 
@@ -74,6 +90,8 @@ def main() -> None:
     parser.add_argument("--engine", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--smilies", type=pathlib.Path, required=True)
+    parser.add_argument("--smiley-gifs", type=pathlib.Path, nargs="+", required=True)
+    parser.add_argument("--smiley-url", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--output", type=pathlib.Path, required=True)
     args = parser.parse_args()
@@ -93,12 +111,14 @@ def main() -> None:
               "style-src 'unsafe-inline'; img-src data:; "
               "base-uri 'none'; form-action 'none'")
     page = (args.source / "page.html").read_text(encoding="utf-8").replace("@VERSION@", args.version)
+    page = page.replace("@SMILEY_URL@", html.escape(args.smiley_url))
     # The scripts' text is hashed exactly as it stands between <script> and </script>.
     replacements = {
         "@POLICY@": policy,
         "@STYLE@": (args.source / "page.css").read_text(encoding="utf-8"),
         "@ENGINE_SCRIPT@": engine_script,
         "@PAGE_SCRIPT@": page_script,
+        "@SMILEY_ZIP@": smiley_zip_url(args.smiley_gifs),
     }
     for placeholder, text in replacements.items():
         if page.count(placeholder) != 1:

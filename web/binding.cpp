@@ -265,12 +265,15 @@ EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
     return reply(lastThreadTitle);
 }
 
-// The post as a forum shows it, as HTML; smileys are "smiley:N" image sources.
+// The post as a forum shows it, as HTML; smileys in the folder of "Smiley-Adresse:" are
+// "smiley:N" image sources.
 EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length, int messenger) {
     const std::u32string text =
         cli::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
-    return reply(utf8(convert::postToHtml(text, messenger != 0 ? convert::MarkupFormat::Messenger
-                                                               : convert::MarkupFormat::Bbcode)));
+    const std::u32string smileys = settings::loadOptions(settingsFile()).conversion.smileyAddress;
+    return reply(utf8(convert::postToHtml(
+        text, messenger != 0 ? convert::MarkupFormat::Messenger : convert::MarkupFormat::Bbcode,
+        smileys)));
 }
 
 // Takes over every key of the file at `path` that the settings file knows and whose value

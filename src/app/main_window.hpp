@@ -274,6 +274,7 @@ class MainWindow : public QWidget {
     QRadioButton* LMDRadioButton49 = nullptr; // defender "Text"
     QLineEdit* LMDEdit3 = nullptr;            // defender label text
     QButtonGroup* defenderGroup_ = nullptr;
+    QLineEdit* LMDEdit5 = nullptr; // "Smiley-Adresse:", the folder of the posts' smileys
 
     // Tab "Typenanzeige".
     QRadioButton* LMDRadioButton7 = nullptr; // "Nebeneinander"

@@ -5,6 +5,8 @@
 
 #include "settings/colour_table.hpp"
 
+#include <tarvolin/build_config.hpp>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,7 +179,7 @@ QWidget* MainWindow::buildColourTab() {
 
 QWidget* MainWindow::buildCoordinatesTab() {
     QWidget* tab = newTab(QStringLiteral("TabSheet3"));
-    auto* display = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox5"), {6, 4, 319, 70},
+    auto* display = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox5"), {6, 4, 319, 94},
                                            QStringLiteral("Darstellung"));
     LMDRadioButton3 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton3"),
                                                 {10, 22, 85, 17}, QStringLiteral("(1:1:1)"));
@@ -202,6 +204,12 @@ QWidget* MainWindow::buildCoordinatesTab() {
         groupOf(this, QStringLiteral("CoordinateGroup"),
                 {LMDRadioButton3, LMDRadioButton4, LMDRadioButton5, LMDRadioButton11});
     LMDRadioButton4->setChecked(true);
+    placeWidget<QLabel>(display, QStringLiteral("LMDLabel5"), {10, 69, 92, 17},
+                        QStringLiteral("Smiley-Adresse:"));
+    LMDEdit5 = placeWidget<QLineEdit>(display, QStringLiteral("LMDEdit5"), {104, 66, 205, 21});
+    LMDEdit5->setPlaceholderText(QString::fromStdU32String(build::smileyBaseUrl));
+    LMDEdit5->setToolTip(QStringLiteral("Ordner der Smilies im Post (…/3.gif); leer: ") +
+                         QString::fromStdU32String(build::smileyBaseUrl));
     buildAttackerGroup(tab);
     buildDefenderGroup(tab);
     return tab;
@@ -221,14 +229,14 @@ struct SideGroupNames {
 };
 
 void MainWindow::buildSideGroup(QWidget* tab, const SideGroupNames& names, SideControls controls) {
-    auto* side = placeWidget<QGroupBox>(tab, names.box, {names.left, 80, 155, 152}, names.caption);
+    auto* side = placeWidget<QGroupBox>(tab, names.box, {names.left, 102, 155, 134}, names.caption);
     controls.smiley =
-        placeWidget<QRadioButton>(side, names.smiley, {10, 24, 62, 17}, QStringLiteral("Smilie"));
-    controls.number = placeWidget<ArrowSpinBox>(side, names.number, {80, 21, 50, 22});
-    controls.preview = placeWidget<QLabel>(side, names.preview, {45, 50, 65, 41});
+        placeWidget<QRadioButton>(side, names.smiley, {10, 22, 62, 17}, QStringLiteral("Smilie"));
+    controls.number = placeWidget<ArrowSpinBox>(side, names.number, {80, 19, 50, 22});
+    controls.preview = placeWidget<QLabel>(side, names.preview, {45, 44, 65, 41});
     controls.text =
-        placeWidget<QRadioButton>(side, names.text, {10, 98, 62, 17}, QStringLiteral("Text"));
-    controls.edit = placeWidget<QLineEdit>(side, names.edit, {10, 120, 135, 22});
+        placeWidget<QRadioButton>(side, names.text, {10, 89, 62, 17}, QStringLiteral("Text"));
+    controls.edit = placeWidget<QLineEdit>(side, names.edit, {10, 108, 135, 22});
     controls.group = groupOf(this, names.group, {controls.smiley, controls.text});
     controls.number->setRange(convert::firstSmiley, convert::lastSmiley);
     controls.preview->setAlignment(Qt::AlignCenter);

@@ -66,8 +66,9 @@ void MainWindow::refreshPreview() {
 }
 
 void MainWindow::showMemoInPreview() {
+    const convert::Options options = readConversionOptions();
     preview_->showPost(fromEngineText(memoTextForEngine(*Memo1)),
-                       selectedFormat() == convert::MarkupFormat::Messenger);
+                       options.format == convert::MarkupFormat::Messenger, options.smileyAddress);
 }
 
 } // namespace tarvolin::app

@@ -97,9 +97,11 @@ void PreviewWindow::buildControls() {
     connect(darkBackgroundSwitch, &QCheckBox::clicked, this, &PreviewWindow::switchBackground);
 }
 
-void PreviewWindow::showPost(const QString& post, bool messenger) {
+void PreviewWindow::showPost(const QString& post, bool messenger,
+                             const std::u32string& smileyAddress) {
     post_ = post;
     messenger_ = messenger;
+    smileyAddress_ = smileyAddress;
     render();
 }
 
@@ -128,8 +130,8 @@ void PreviewWindow::render() {
     const int scrolled = previewText->verticalScrollBar()->value();
     const auto format =
         messenger_ ? convert::MarkupFormat::Messenger : convert::MarkupFormat::Bbcode;
-    previewText->setHtml(
-        QString::fromStdU32String(convert::postToHtml(post_.toStdU32String(), format)));
+    previewText->setHtml(QString::fromStdU32String(
+        convert::postToHtml(post_.toStdU32String(), format, smileyAddress_)));
     previewText->verticalScrollBar()->setValue(scrolled);
 }
 

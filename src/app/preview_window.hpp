@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <string>
 
 class QCheckBox;
 class QTextBrowser;
@@ -28,8 +29,9 @@ class PreviewWindow : public QWidget {
                   QWidget* parent = nullptr);
 
     // Shows the post; a Messenger post shows as plain text. Keeps the scroll position, so
-    // updates while the user types do not jump to the top.
-    void showPost(const QString& post, bool messenger);
+    // updates while the user types do not jump to the top. Smileys in the folder of
+    // "Smiley-Adresse:" (the build's when empty) show as the local pictures.
+    void showPost(const QString& post, bool messenger, const std::u32string& smileyAddress = {});
 
     bool darkBackground() const;
 
@@ -48,6 +50,7 @@ class PreviewWindow : public QWidget {
     QCheckBox* darkBackgroundSwitch = nullptr;
     QString post_;
     bool messenger_ = false;
+    std::u32string smileyAddress_;
 };
 
 } // namespace tarvolin::app

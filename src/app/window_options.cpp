@@ -102,6 +102,7 @@ void MainWindow::applyConversionOptions(const convert::Options& options) {
     LMDCheckBox12->setChecked(options.link);
     LMDEdit4->setText(fromEngineText(options.linkAddress));
     LMDCheckBox13->setChecked(options.balance);
+    LMDEdit5->setText(fromEngineText(options.smileyAddress));
 }
 
 // The number boxes take their values quietly: the previews are loaded once all options are
@@ -161,6 +162,7 @@ convert::Options MainWindow::readConversionOptions() const {
     options.link = LMDCheckBox12->isChecked();
     options.linkAddress = toEngineText(LMDEdit4->text());
     options.balance = LMDCheckBox13->isChecked();
+    options.smileyAddress = toEngineText(LMDEdit5->text());
     return options;
 }
 

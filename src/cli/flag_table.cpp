@@ -146,6 +146,14 @@ const std::array flags = {
          U"group \"Verteidiger\": \"Smilie\" with number N (1 to 15) / \"Text\" with TEXT / "
          U"neither",
          false, [](Command& c, std::string_view v) { return setSide(c.overrides.defender, v); }},
+    Flag{"--smiley-url", "ADDRESS", "",
+         U"tab \"Koordinaten\", \"Smiley-Adresse:\": the folder of the side smileys\n"
+         U"(ADDRESS/3.gif); empty: the address this program was built with",
+         false,
+         [](Command& c, std::string_view v) {
+             c.overrides.smileyAddress = codec::decodeUtf8OrWindows1252(v);
+             return true;
+         }},
     Flag{"--layout", "side|oldschool|list|none", "",
          U"tab \"Typenanzeige\": \"Nebeneinander\" / \"Old School\" / \"Untereinander\" / "
          U"none of them",

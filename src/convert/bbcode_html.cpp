@@ -2,8 +2,6 @@
 
 #include "characters.hpp"
 
-#include <tarvolin/build_config.hpp>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -311,9 +309,8 @@ std::optional<int> smileyNumber(TextView digits) {
                                                          : std::nullopt;
 }
 
-// The number of a smiley on the program's image server: base address, number, ".gif".
-std::optional<int> smileyOfAddress(TextView address) {
-    const TextView base = build::smileyBaseUrl;
+// The number of a smiley in the posts' smiley folder: folder, number, ".gif".
+std::optional<int> smileyOfAddress(TextView address, TextView base) {
     constexpr TextView extension = U".gif";
     if (address.size() < base.size() + extension.size() || !address.starts_with(base) ||
         !address.ends_with(extension)) {
@@ -323,8 +320,8 @@ std::optional<int> smileyOfAddress(TextView address) {
         address.substr(base.size(), address.size() - base.size() - extension.size()));
 }
 
-void appendImage(Text& html, TextView address) {
-    if (const auto smiley = smileyOfAddress(address)) {
+void appendImage(Text& html, TextView address, TextView smileys) {
+    if (const auto smiley = smileyOfAddress(address, smileys)) {
         html += U"<img src=\"" + smileyImageSource(*smiley) + U"\">";
         return;
     }
@@ -393,7 +390,7 @@ void appendClosing(Text& html, Tag tag) {
     }
 }
 
-void appendToken(Text& html, const Token& token) {
+void appendToken(Text& html, const Token& token, TextView smileys) {
     switch (token.kind) {
     case Kind::Open:
     case Kind::Close:
@@ -406,7 +403,7 @@ void appendToken(Text& html, const Token& token) {
         }
         break;
     case Kind::Image:
-        appendImage(html, token.value);
+        appendImage(html, token.value, smileys);
         break;
     case Kind::RawUrl:
         html += linkOpening;
@@ -431,7 +428,7 @@ std::optional<int> smileyOfImageSource(TextView source) {
                                             : std::nullopt;
 }
 
-Text postToHtml(TextView post, MarkupFormat format) {
+Text postToHtml(TextView post, MarkupFormat format, TextView smileyAddress) {
     Text html;
     html.reserve(post.size() + post.size() / 4);
     if (format == MarkupFormat::Messenger) {
@@ -440,8 +437,9 @@ Text postToHtml(TextView post, MarkupFormat format) {
     }
     auto tokens = Tokenizer(post).run();
     pairTags(tokens);
+    const Text smileys = smileyFolder(smileyAddress);
     for (const auto& token : tokens) {
-        appendToken(html, token);
+        appendToken(html, token, smileys);
     }
     return html;
 }

@@ -3,8 +3,8 @@
 // Renders a post as a forum shows it, as an HTML fragment for a rich-text view. The post is
 // untrusted text (player names, typed link addresses, colour values from the settings file),
 // so every character of it reaches the HTML escaped, attribute values are checked before they
-// are written, and the HTML never refers to anything outside the program: smileys of the
-// program's own image server become local image references, every other image a placeholder.
+// are written, and the HTML never refers to anything outside the program: smileys in the
+// posts' smiley folder become local image references, every other image a placeholder.
 
 #include "options.hpp"
 #include "text.hpp"
@@ -23,7 +23,8 @@ std::optional<int> smileyOfImageSource(TextView source);
 // The post as an HTML fragment. The forum formats render [b], [color=...], [font color=...],
 // [size=N], [url], [url=...], [img], [quote], [left], [center] and [right]; a tag that is
 // unknown, not closed, or closed out of order stays visible as text, as forums show it.
-// Messenger posts carry no markup and show as plain text. Line breaks become <br>.
-Text postToHtml(TextView post, MarkupFormat format);
+// Messenger posts carry no markup and show as plain text. Line breaks become <br>. The
+// smiley address is the option "Smiley-Adresse:" the post was made with (see smileyFolder).
+Text postToHtml(TextView post, MarkupFormat format, TextView smileyAddress);
 
 } // namespace tarvolin::convert

@@ -27,4 +27,10 @@ constexpr bool isHexadecimalDigit(char32_t c) {
     return hexadecimalDigitValue(c) >= 0;
 }
 
+// The characters that make a gap on a line without ending it: blank, tab and no-break space
+// (which browsers put into pasted tables).
+constexpr bool isGap(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u00A0';
+}
+
 } // namespace tarvolin::convert

@@ -1,10 +1,10 @@
-// Coordinates and side labels: every parenthesised part of a report (normally a fleet's
-// coordinates) is kept and padded, masked, emptied, or, in the first round, replaced by a
-// smiley or a short text that marks the attacker and the defender.
+// Coordinates and side labels: every fleet's coordinates, "(1:55:8)", are kept and padded,
+// masked, emptied, or, in the first round, replaced by a smiley or a short text that marks
+// the attacker and the defender. Other text in parentheses (the battle's date, a player's
+// name, a smiley) is left as it stands.
 
+#include "characters.hpp"
 #include "stages.hpp"
-
-#include <tarvolin/build_config.hpp>
 
 #include <string>
 #include <utility>
@@ -14,8 +14,8 @@ namespace {
 
 constexpr TextView mask = U" x:xxx:xx )";
 
-Text smileyTag(int number) {
-    Text tag = U"[img]" + Text(build::smileyBaseUrl);
+Text smileyTag(TextView folder, int number) {
+    Text tag = U"[img]" + Text(folder);
     for (const char c : std::to_string(number)) {
         tag += static_cast<char32_t>(c);
     }
@@ -23,10 +23,10 @@ Text smileyTag(int number) {
 }
 
 // The label that follows the "(" of a side's heading; ")" alone when the side has none.
-Text sideLabel(const SideLabel& side) {
+Text sideLabel(const SideLabel& side, TextView smileys) {
     switch (side.marker) {
     case SideMarker::Smiley:
-        return smileyTag(side.smiley);
+        return smileyTag(smileys, side.smiley);
     case SideMarker::Text:
         return side.text + U")";
     case SideMarker::None:
@@ -40,13 +40,48 @@ Text labelFor(std::ptrdiff_t attacker, std::ptrdiff_t defender, std::ptrdiff_t p
     if (options.format == MarkupFormat::Messenger) {
         return U")";
     }
+    const Text smileys = smileyFolder(options.smileyAddress);
     if (attacker > 0 && paren > attacker) {
-        return sideLabel(options.attacker);
+        return sideLabel(options.attacker, smileys);
     }
     if (paren > defender) {
-        return sideLabel(options.defender);
+        return sideLabel(options.defender, smileys);
     }
     return U")";
+}
+
+// Where the rest's next coordinates stand: the 1-based position of their "(" (0 when the rest
+// holds none) and their length through the ")".
+struct Coordinates {
+    std::ptrdiff_t at = 0;
+    std::ptrdiff_t length = 0;
+};
+
+// Length of "(" digits ":" digits ":" digits ")" at the front of the text; 0 when the text
+// does not begin with coordinates.
+std::ptrdiff_t coordinatesLength(TextView text) {
+    std::size_t end = 1;
+    for (const char32_t closing : {U':', U':', U')'}) {
+        const std::size_t digits = end;
+        while (end < text.size() && isDecimalDigit(text[end])) {
+            ++end;
+        }
+        if (end == digits || end == text.size() || text[end] != closing) {
+            return 0;
+        }
+        ++end;
+    }
+    return static_cast<std::ptrdiff_t>(end);
+}
+
+Coordinates nextCoordinates(const Rest& rest) {
+    const TextView text = rest.view();
+    for (auto at = text.find(U'('); at != TextView::npos; at = text.find(U'(', at + 1)) {
+        if (const auto length = coordinatesLength(text.substr(at)); length > 0) {
+            return {static_cast<std::ptrdiff_t>(at) + 1, length};
+        }
+    }
+    return {};
 }
 
 // Moves the first n characters of the rest to the head.
@@ -59,32 +94,29 @@ Text keepCoordinates(TextView buffer) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(U"(")) {
-        head.append(rest.first(rest.pos(U"("))).append(U" ");
-        rest.dropThrough(U"(");
-        head.append(rest.first(rest.pos(U")") - 1)).append(U" ");
-        rest.dropThrough(U")");
-        head.append(U" )\r\n");
+    for (auto found = nextCoordinates(rest); found.at > 0; found = nextCoordinates(rest)) {
+        moveToHead(rest, head, found.at);
+        head.append(U" ");
+        // The digits and colons, without the ")".
+        moveToHead(rest, head, found.length - 2);
+        rest.drop(1);
+        head.append(U"  )\r\n");
     }
     return head.append(rest.view());
 }
 
-// Each round moves the text through the next "(" to the head and deletes through the first
-// ")" after it. A ")" standing before that "(" (a smiley in a chat line or a player's name)
-// is plain text; a "(" that nothing closes ends the pass, its text kept as it is.
+// Each round moves the text through the "(" of the next coordinates to the head and deletes
+// the coordinates through their ")". The side of a label is decided by where the nearest
+// "Angreifer" and "Verteidiger" stand in the rest, against that "(".
 Text replaceFirstRound(TextView buffer, const Options& options) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(U"(")) {
+    for (auto found = nextCoordinates(rest); found.at > 0; found = nextCoordinates(rest)) {
         const auto attacker = rest.pos(U"Angreifer");
         const auto defender = rest.pos(U"Verteidiger");
-        const auto paren = rest.pos(U"(");
-        moveToHead(rest, head, paren);
-        if (!rest.holds(U")")) {
-            break;
-        }
-        rest.dropThrough(U")");
+        moveToHead(rest, head, found.at);
+        rest.drop(found.length - 1);
         switch (options.coordinates) {
         case CoordinateDisplay::Mask:
             head.append(mask).append(U"\r\n");
@@ -93,7 +125,7 @@ Text replaceFirstRound(TextView buffer, const Options& options) {
             head.append(U")\r\n");
             break;
         default:
-            head.append(labelFor(attacker, defender, paren, options));
+            head.append(labelFor(attacker, defender, found.at, options));
             break;
         }
     }
@@ -105,13 +137,11 @@ Text replaceLastRound(TextView buffer, const Options& options) {
     Text head;
     head.reserve(buffer.size());
     const bool labels = options.coordinates == CoordinateDisplay::Label;
-    while (rest.holds(U"(")) {
-        // The rest begins with the "(" in label mode and just after it otherwise.
-        moveToHead(rest, head, labels ? rest.pos(U"(") - 1 : rest.pos(U"("));
-        if (!rest.holds(U")")) {
-            break;
-        }
-        rest.dropThrough(U")");
+    for (auto found = nextCoordinates(rest); found.at > 0; found = nextCoordinates(rest)) {
+        // In label mode the parentheses go with the coordinates; otherwise the "(" stays.
+        const auto kept = labels ? found.at - 1 : found.at;
+        moveToHead(rest, head, kept);
+        rest.drop(found.at + found.length - 1 - kept);
         if (labels) {
             head.append(U"\r\n");
         } else if (options.coordinates == CoordinateDisplay::Mask) {

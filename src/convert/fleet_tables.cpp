@@ -12,6 +12,12 @@ namespace {
 
 constexpr TextView lineBreak = U"\r\n";
 
+// Position of the next type row in the rest: a "Typ" at the start of a line or after a hull
+// value; a "Typ" in a player's name ("Typhon", "DerTyp") is text.
+std::ptrdiff_t typeRow(const Rest& rest) {
+    return rest.posAtLineStart(U"Typ", LineStart::AfterPercent);
+}
+
 // The text in front of the first separator, and the cells after it; `found` tells whether
 // the cells held a separator at all.
 struct Split {
@@ -62,10 +68,10 @@ Text entryLayout(TextView buffer, const Options& options, const ColourSource& co
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(U"Typ")) {
-        head.append(rest.before(U"Typ"));
+    for (auto type = typeRow(rest); type > 0; type = typeRow(rest)) {
+        head.append(rest.first(type - 1));
         // "Typ" and the separator after it go; the label is not part of an entry.
-        rest.drop(rest.pos(U"Typ") + 3);
+        rest.drop(type + 3);
         Text typeCells(rest.before(lineBreak));
         // Likewise "Anz." and its separator.
         rest.drop(rest.pos(U"Anz.") + 4);
@@ -125,9 +131,9 @@ Text oldSchoolLayout(TextView buffer, const Options& options, const ColourSource
     Rest rest(joined);
     Text head;
     head.reserve(joined.size());
-    while (rest.holds(U"Typ")) {
+    for (auto type = typeRow(rest); type > 0; type = typeRow(rest)) {
         // "Typ" and its separator stay in front: the old-school rows keep their label.
-        const auto typeEnd = rest.pos(U"Typ") + 3;
+        const auto typeEnd = type + 3;
         head.append(rest.first(typeEnd));
         rest.drop(typeEnd);
         const Text typeCells = trimmed(rest.before(lineBreak));

@@ -1,6 +1,22 @@
 #include "options.hpp"
 
+#include "characters.hpp"
+
 namespace tarvolin::convert {
+
+std::u32string smileyFolder(std::u32string_view address) {
+    while (!address.empty() && isGap(address.front())) {
+        address.remove_prefix(1);
+    }
+    while (!address.empty() && isGap(address.back())) {
+        address.remove_suffix(1);
+    }
+    std::u32string folder(address.empty() ? build::smileyBaseUrl : address);
+    if (!folder.ends_with(U'/')) {
+        folder += U'/';
+    }
+    return folder;
+}
 
 std::u32string alignmentTag(Alignment alignment) {
     switch (alignment) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tarvolin/build_config.hpp>
+
 #include <string>
+#include <string_view>
 
 namespace tarvolin::convert {
 
@@ -60,9 +63,16 @@ struct Options {
     bool link = false;
     std::u32string linkAddress;
     bool balance = false; // "Bilanz anhängen"
+    // "Smiley-Adresse:", the folder the side smileys of a post are loaded from, as typed;
+    // empty stands for the build's folder, so a saved file follows a later build's address.
+    std::u32string smileyAddress;
 
     bool operator==(const Options&) const = default;
 };
+
+// The folder a post's smiley images are addressed in: the address as typed, the build's
+// when it is empty or blank, always ending in "/" so that "3.gif" follows a slash.
+std::u32string smileyFolder(std::u32string_view address);
 
 // The tag name of an alignment entry ("left", "center", "right"); empty when unselected.
 std::u32string alignmentTag(Alignment alignment);

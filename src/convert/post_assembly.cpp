@@ -2,6 +2,7 @@
 // and the program's footer, is wrapped in alignment and quote tags on request, and loses
 // surplus empty lines.
 
+#include "characters.hpp"
 #include "stages.hpp"
 
 #include <tarvolin/build_config.hpp>
@@ -9,6 +10,14 @@
 #include <algorithm>
 
 namespace tarvolin::convert {
+namespace {
+
+// An address of nothing but gaps links nowhere, so "SaveKB-Link:" then writes no line.
+bool isBlank(TextView address) {
+    return std::all_of(address.begin(), address.end(), isGap);
+}
+
+} // namespace
 
 Text assemblePost(TextView joined, const Options& options, TextView balance) {
     const bool messenger = options.format == MarkupFormat::Messenger;
@@ -32,7 +41,7 @@ Text assemblePost(TextView joined, const Options& options, TextView balance) {
     if (!balance.empty()) {
         post.append(U"\r\n\r\n").append(balance);
     }
-    if (options.link) {
+    if (options.link && !isBlank(options.linkAddress)) {
         post += messenger ? U"\r\n\r\nSaveKB-Link: " : U"\r\n\r\nSaveKB-Link: [url]";
         post += options.linkAddress;
         post += messenger ? U"" : U"[/url]";

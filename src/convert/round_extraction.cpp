@@ -40,9 +40,15 @@ Text lastRoundOf(TextView report) {
     return Text(rest.view());
 }
 
+// The summary starts at the first sentence that begins a line with "Der" (the winner's
+// sentence or the first loss), not at a "Der" inside a player's name ("Derek", "DerBoss");
+// only a text without such a line starts at its first "Der".
 Text summaryOf(TextView lastRound) {
-    Text summary =
-        copy(lastRound, pos(U"Der", lastRound), static_cast<std::ptrdiff_t>(lastRound.size()));
+    auto start = posAtLineStart(U"Der", lastRound);
+    if (start == 0) {
+        start = pos(U"Der", lastRound);
+    }
+    Text summary = copy(lastRound, start, static_cast<std::ptrdiff_t>(lastRound.size()));
     // Cut after the full stop of the debris sentence, the last result line a summary keeps.
     summary = copy(summary, 1, pos(U"Kristall.", summary) + 8);
     erase(summary, pos(U"\r\n\r\n", summary), 2);

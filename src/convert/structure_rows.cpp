@@ -7,7 +7,11 @@
 namespace tarvolin::convert {
 namespace {
 
-constexpr TextView armament = U"Bewaff";
+// Position of the next armament row in the rest: a "Bewaff" that starts a line; one in a
+// player's name ("Bewaffnung") is text.
+std::ptrdiff_t armamentRow(const Rest& rest) {
+    return rest.posAtLineStart(U"Bewaff");
+}
 
 // Where the text resumes after a table of the last round: the next attacker or defender
 // heading, else the draw sentence, else the winner's sentence. The result lines name both
@@ -46,9 +50,9 @@ Text removeStructureRowsFirstRound(Text buffer) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(armament)) {
-        head.append(rest.before(armament)).append(U"\r\n");
-        rest.dropThrough(armament);
+    for (auto row = armamentRow(rest); row > 0; row = armamentRow(rest)) {
+        head.append(rest.first(row - 1)).append(U"\r\n");
+        rest.drop(row);
         rest.dropThrough(U"Schilde");
         const auto attacker = rest.pos(U"Angreifer");
         const auto defender = rest.pos(U"Verteidiger");
@@ -70,9 +74,9 @@ Text removeStructureRowsLastRound(Text buffer) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
-    while (rest.holds(armament)) {
-        head.append(rest.before(armament)).append(U"\r\n");
-        rest.dropThrough(armament);
+    for (auto row = armamentRow(rest); row > 0; row = armamentRow(rest)) {
+        head.append(rest.first(row - 1)).append(U"\r\n");
+        rest.drop(row);
         rest.dropThrough(U"Schilde");
         rest.drop(resumeLastRound(rest));
     }

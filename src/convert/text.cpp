@@ -1,5 +1,7 @@
 #include "text.hpp"
 
+#include "characters.hpp"
+
 #include <algorithm>
 
 namespace tarvolin::convert {
@@ -31,6 +33,36 @@ void erase(Text& text, std::ptrdiff_t start, std::ptrdiff_t count) {
         return;
     }
     text.erase(start - 1, std::min(count, length - start + 1));
+}
+
+namespace {
+
+// Whether the text before `at` on its line makes a line start. Only the gaps right before
+// `at` are looked at, so that a search over many occurrences stays linear.
+bool startsLine(TextView text, std::size_t at, LineStart rule) {
+    while (at > 0 && isGap(text[at - 1])) {
+        --at;
+    }
+    if (at == 0) {
+        return true;
+    }
+    const char32_t before = text[at - 1];
+    return before == U'\n' || before == U'\r' ||
+           (rule == LineStart::AfterPercent && before == U'%');
+}
+
+} // namespace
+
+std::ptrdiff_t posAtLineStart(TextView needle, TextView text, LineStart rule) {
+    if (needle.empty()) {
+        return 0;
+    }
+    for (auto at = text.find(needle); at != TextView::npos; at = text.find(needle, at + 1)) {
+        if (startsLine(text, at, rule)) {
+            return static_cast<std::ptrdiff_t>(at) + 1;
+        }
+    }
+    return 0;
 }
 
 Text replaceAll(TextView text, TextView from, TextView to) {

@@ -27,6 +27,18 @@ TextView slice(TextView text, std::ptrdiff_t start, std::ptrdiff_t count);
 // the end, or a count of 0 or less; a count past the end stops there.
 void erase(Text& text, std::ptrdiff_t start, std::ptrdiff_t count);
 
+// Where a row marker ("Typ", "Bewaff") or a sentence ("Der ...") counts: at the start of a
+// line, where the text before it on its line, back to the previous line break or to the
+// start of the text, is empty or only gaps (blanks, tabs, no-break spaces). With
+// AfterPercent it also counts where that text ends in "%" and gaps: a type row pasted onto
+// the line of a hull value ("Hülle: 110% Typ ..."). Anywhere else, inside a player's name
+// for instance, the marker is plain text.
+enum class LineStart { Only, AfterPercent };
+
+// 1-based position of the first occurrence of needle that starts a line as above; 0 when
+// none does.
+std::ptrdiff_t posAtLineStart(TextView needle, TextView text, LineStart rule = LineStart::Only);
+
 // Replaces every occurrence of from by to in one left-to-right sweep.
 Text replaceAll(TextView text, TextView from, TextView to);
 
@@ -43,6 +55,11 @@ class Rest {
     // 1-based position of the marker's first occurrence in the rest; 0 when absent.
     std::ptrdiff_t pos(TextView marker);
     bool holds(TextView marker) { return pos(marker) > 0; }
+    // The same for an occurrence that starts a line of the rest (see posAtLineStart); the
+    // rest's own start counts as a line start.
+    std::ptrdiff_t posAtLineStart(TextView marker, LineStart rule = LineStart::Only) const {
+        return convert::posAtLineStart(marker, view(), rule);
+    }
 
     // The first n characters (clamped; empty for n of 0 or less).
     TextView first(std::ptrdiff_t n) const;

@@ -187,6 +187,7 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {smi, U"Text2", o.defender.text},
         {opt, U"autoupdate", flag(model.autoUpdate)},
         {opt, U"Bilanz", flag(o.balance)},
+        {opt, smileyAddressKey, o.smileyAddress},
     };
 }
 
@@ -211,6 +212,8 @@ OptionModel loadOptions(const IniFile& file) {
     options.removeCounts = file.readBool(optionsSection, U"Schiffszahl", false);
     // Unchecked when missing, so a settings file saved without the key keeps its posts.
     options.balance = file.readBool(optionsSection, U"Bilanz", false);
+    // Empty or missing: the build's address (see convert::smileyFolder).
+    options.smileyAddress = file.readString(optionsSection, smileyAddressKey, U"");
     model.showOptions = file.readBool(optionsSection, showOptionsKey, false);
     options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
     return model;

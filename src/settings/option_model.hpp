@@ -12,6 +12,8 @@ inline constexpr std::u32string_view smileySection = U"Smilie";
 // The markup format's keys; "rapitforum" has none and is both holding "0".
 inline constexpr std::u32string_view bbcodeKey = U"bbcode";
 inline constexpr std::u32string_view messengerKey = U"Messenger";
+// "Smiley-Adresse:", the folder of the posts' smileys; empty means the build's.
+inline constexpr std::u32string_view smileyAddressKey = U"SmileyURL";
 // Written on their own, never by "Optionen speichern": the options panel toggle and the
 // preview's background.
 inline constexpr std::u32string_view showOptionsKey = U"Show";

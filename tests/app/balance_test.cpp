@@ -75,7 +75,7 @@ TEST_F(Balance, SavedByOptionenSpeichernAndRestored) {
     click(ui::saveOptionsButton);
     const QStringList options = linesOfSection(settingsBytes(), "Optionen");
     ASSERT_FALSE(options.isEmpty());
-    EXPECT_EQ(options.last(), "Bilanz=1");
+    EXPECT_TRUE(options.contains("Bilanz=1")) << options.join(' ').toStdString();
 
     restart();
     EXPECT_TRUE(balanceBox()->isChecked());

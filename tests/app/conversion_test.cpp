@@ -146,6 +146,20 @@ TEST_F(Convert, LogLinesOfEveryRunAccumulate) {
 // options that must change; the post must be the engine's post for exactly those options.
 class ConvertWithOption;
 
+// "SaveKB-Link:" is not stored with its address, so after a restart it is checked with an
+// empty edit: that writes no link line at all.
+TEST_F(Convert, CheckedLinkWithoutAnAddressWritesNoLinkLine) {
+    writeSettings("[Optionen]\r\nSaveKB=1\r\nautoupdate=0\r\n");
+    openWindow();
+    pasteReport(report);
+    for (const char* address : {"", "   "}) {
+        typeInto(ui::reportLinkEdit, address);
+        click(ui::convertButton);
+        EXPECT_FALSE(clipboardText().contains("SaveKB-Link")) << address;
+        pasteReport(report);
+    }
+}
+
 struct OptionRow {
     std::string name;
     std::function<void(ConvertWithOption&)> change;
@@ -254,7 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Options& o) {
                       o.link = true;
                       o.linkAddress = U"http://kb.example/1";
-                  }}),
+                  }},
+        OptionRow{"SmileyAddress",
+                  [](ConvertWithOption& t) {
+                      t.typeInto(ui::smileyAddressEdit, "http://clan.example/s");
+                  },
+                  [](Options& o) { o.smileyAddress = U"http://clan.example/s"; }}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

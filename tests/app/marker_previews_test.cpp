@@ -27,6 +27,20 @@ class MarkerPreviews : public WindowTest {
     }
 };
 
+// The GIFs that posts address are the bitmaps, with the background transparent.
+TEST(SmileyGifs, AreTheBitmapsOnATransparentBackground) {
+    for (int number = 1; number <= 15; ++number) {
+        const QString name = QString::number(number);
+        const QImage gif(QDir(TARVOLIN_SMILEY_GIF_DIR).filePath(name + ".gif"), "GIF");
+        const QImage bitmap(QDir(TARVOLIN_SMILEY_DIR).filePath(name + ".bmp"));
+        ASSERT_FALSE(gif.isNull()) << name.toStdString();
+        ASSERT_EQ(gif.size(), bitmap.size()) << name.toStdString();
+        EXPECT_EQ(gif.pixelColor(0, 0).alpha(), 0) << name.toStdString();
+        const QPoint centre(bitmap.width() / 2, bitmap.height() / 2);
+        EXPECT_EQ(gif.pixelColor(centre), bitmap.pixelColor(centre)) << name.toStdString();
+    }
+}
+
 TEST_F(MarkerPreviews, StartUpShowsTheRestoredNumbers) {
     writeSettings("[Smilie]\r\nAngreifer=12\r\nVerteidiger=7\r\n");
     openWindow();

@@ -1,5 +1,7 @@
 #include "window_fixture.hpp"
 
+#include <tarvolin/build_config.hpp>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +30,8 @@ std::map<QString, QString> storedOptionStates(const MainWindow& window) {
             states[button->objectName()] = button->isChecked() ? "checked" : "unchecked";
         }
     }
-    for (const char* edit : {ui::shorteningTextEdit, ui::attackerTextEdit, ui::defenderTextEdit}) {
+    for (const char* edit : {ui::shorteningTextEdit, ui::attackerTextEdit, ui::defenderTextEdit,
+                             ui::smileyAddressEdit}) {
         states[edit] = window.findChild<QLineEdit*>(edit)->text();
     }
     for (const char* spin : {ui::attackerSmileyNumber, ui::defenderSmileyNumber}) {
@@ -96,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   t.type(ui::shorteningTextEdit, "Bumm");
                                   t.type(ui::attackerTextEdit, "Ich");
                                   t.type(ui::defenderTextEdit, "Du");
+                                  t.type(ui::smileyAddressEdit, "http://clan.example/s");
                                   t.pressUp(ui::attackerSmileyNumber, 4);
                                   t.pressUp(ui::defenderSmileyNumber, 6);
                                   t.click(ui::optionsToggle);
@@ -127,9 +131,24 @@ TEST_F(SaveOptionsFile, WritesTheOptionKeysInTheirOrder) {
                            "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
                            "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
                            "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
-                           "Bilanz=0"}));
+                           "Bilanz=0",        "SmileyURL="}));
     EXPECT_EQ(linesOfSection(settingsBytes(), "Smilie"),
               QStringList({"Angreifer=3", "Verteidiger=1", "Text1=", "Text2="}));
+}
+
+// An emptied "Smiley-Adresse:" is saved empty and comes back empty, showing the build's
+// address as its placeholder, so a later build's address applies.
+TEST_F(SaveOptionsFile, EmptySmileyAddressIsTheBuilds) {
+    openWindow();
+    control<QLineEdit>(ui::smileyAddressEdit)->setText(QStringLiteral("https://clan.example/s"));
+    click(ui::saveOptionsButton);
+    control<QLineEdit>(ui::smileyAddressEdit)->clear();
+    click(ui::saveOptionsButton);
+    EXPECT_TRUE(linesOfSection(settingsBytes(), "Optionen").contains("SmileyURL="));
+    restart();
+    EXPECT_EQ(control<QLineEdit>(ui::smileyAddressEdit)->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(ui::smileyAddressEdit)->placeholderText(),
+              QString::fromStdU32String(build::smileyBaseUrl));
 }
 
 // No stored value may change behind the user's back: saving writes what the window shows.

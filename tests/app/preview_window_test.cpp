@@ -132,6 +132,13 @@ TEST_F(PreviewWindowTest, SmileysShowTheLocalBitmapAndOtherImagesAPlaceholder) {
     EXPECT_TRUE(document()->toPlainText().contains("Bild: http://127.0.0.1:9/x.gif"));
 }
 
+TEST_F(PreviewWindowTest, SmileysOfTheChosenFolderShowTheLocalBitmap) {
+    open().showPost("[img]http://clan.example/s/3.gif[/img] " + smileyTag(4), false,
+                    U"http://clan.example/s");
+    EXPECT_EQ(imagesShown(), QStringList{"smiley:3"});
+    EXPECT_TRUE(document()->toPlainText().contains("Bild: " + smileyTag(4).mid(5).chopped(6)));
+}
+
 TEST_F(PreviewWindowTest, LoadsNothingButSmileys) {
     open();
     const QString localBitmap =

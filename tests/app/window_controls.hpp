@@ -61,6 +61,7 @@ inline constexpr const char* defenderSmileyNumber = "LMDSpinEdit2";
 inline constexpr const char* defenderSmileyPreview = "LMDNImage18";
 inline constexpr const char* defenderTextRadio = "LMDRadioButton49"; // defender "Text"
 inline constexpr const char* defenderTextEdit = "LMDEdit3";
+inline constexpr const char* smileyAddressEdit = "LMDEdit5"; // "Smiley-Adresse:"
 
 // Tab "Typenanzeige".
 inline constexpr const char* sideBySideRadio = "LMDRadioButton7"; // "Nebeneinander"

@@ -182,6 +182,27 @@ TEST_F(ConverterSettings, SettingsFileDecidesTheOptionsAndFlagsOverrideIt) {
          },
          {"SaveKB-Link: [url]http://kb.example/1[/url]"},
          {}},
+        {"\"SaveKB\" without an address writes no link line",
+         "[Optionen]\nSaveKB=1\n",
+         {"--link= "},
+         [](Options& o) {
+             o.link = true;
+             o.linkAddress = U" ";
+         },
+         {},
+         {"SaveKB-Link"}},
+        {"\"SmileyURL\" gives the smileys' folder, a \"/\" added",
+         "[Optionen]\nSmileyURL=http://clan.example/s\n",
+         {},
+         [](Options& o) { o.smileyAddress = U"http://clan.example/s"; },
+         {"[img]http://clan.example/s/3.gif[/img]", "[img]http://clan.example/s/1.gif[/img]"},
+         {smileyImage(3)}},
+        {"--smiley-url overrides it; empty is the build's folder",
+         "[Optionen]\nSmileyURL=http://clan.example/s\n",
+         {"--smiley-url=http://other.example/k/", "--smiley-url="},
+         [](Options& o) { o.smileyAddress = U""; },
+         {smileyImage(3), smileyImage(1)},
+         {"example/"}},
     };
     for (const SettingsRow& row : rows) {
         SCOPED_TRACE(row.name);

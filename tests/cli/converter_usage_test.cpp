@@ -28,7 +28,7 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
         "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
         "--no-quote",      "--align",       "--link",    "--no-link",      "--balance",
         "--no-balance",    "--title",       "--crlf",    "--log",          "-h, --help",
-        "-V, --version"};
+        "-V, --version",   "--smiley-url"};
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
@@ -47,6 +47,7 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
                                                   U"\"Angreifer\"",
                                                   U"\"Verteidiger\"",
                                                   U"\"Smilie\"",
+                                                  U"\"Smiley-Adresse:\"",
                                                   U"\"Text\"",
                                                   U"\"Typenanzeige\"",
                                                   U"\"Nebeneinander\"",

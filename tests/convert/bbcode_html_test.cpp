@@ -25,7 +25,7 @@ std::string smileyAddress(const std::string& file) {
 }
 
 std::string html(const std::string& post, MarkupFormat format = MarkupFormat::Bbcode) {
-    return utf8(postToHtml(u32(post), format));
+    return utf8(postToHtml(u32(post), format, build::smileyBaseUrl));
 }
 
 const std::string link = R"(<span class="link" style="text-decoration:underline">)";
@@ -185,6 +185,24 @@ TEST(PostToHtml, RapitforumRendersLikeBbcode) {
     EXPECT_EQ(html(post, MarkupFormat::Rapitforum), html(post, MarkupFormat::Bbcode));
 }
 
+// A smiley is local in the folder the post was made with, typed with or without its final
+// "/"; the build's folder is then as foreign as any other.
+TEST(PostToHtml, SmileysLieInTheChosenFolder) {
+    const std::vector<std::pair<std::u32string, std::string>> rows = {
+        {U"http://clan.example.net/s", R"(<img src="smiley:4">)"},
+        {U"http://clan.example.net/s/", R"(<img src="smiley:4">)"},
+        {U"http://clan.example.net/", placeholder("http://clan.example.net/s/4.gif")},
+        {U"", placeholder("http://clan.example.net/s/4.gif")},
+    };
+    const auto post = u32("[img]http://clan.example.net/s/4.gif[/img]");
+    for (const auto& [address, expected] : rows) {
+        EXPECT_EQ(utf8(postToHtml(post, MarkupFormat::Bbcode, address)), expected) << utf8(address);
+    }
+    EXPECT_EQ(utf8(postToHtml(u32("[img]" + smileyAddress("4.gif") + "[/img]"),
+                              MarkupFormat::Bbcode, U"http://clan.example.net/s")),
+              placeholder(smileyAddress("4.gif")));
+}
+
 TEST(SmileyImageSource, RoundTripsOnlyTheFifteenSmileys) {
     for (int n = 1; n <= 15; ++n) {
         EXPECT_EQ(smileyOfImageSource(smileyImageSource(n)), n);
@@ -293,7 +311,7 @@ TEST(PostToHtml, RendersEveryTagOfAColouredConversion) {
             convertReport(crlf(readFixture("multi_round_tabs_attacker_wins_defences.txt")), options,
                           FactoryColours(format == MarkupFormat::Rapitforum))
                 .post;
-        const auto result = utf8(postToHtml(post, format));
+        const auto result = utf8(postToHtml(post, format, options.smileyAddress));
         EXPECT_EQ(result.find('['), std::string::npos) << result;
         EXPECT_NE(result.find(R"(<img src="smiley:3">)"), std::string::npos);
         EXPECT_NE(result.find(R"(<img src="smiley:1">)"), std::string::npos);

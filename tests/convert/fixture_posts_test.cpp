@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         PostRow{"no_round_tabs_attacker_wins_empty_defender", "default", [](Options&) {}},
         PostRow{"no_round_blanks_attacker_wins_zero_loot", "default", [](Options&) {}},
+        PostRow{"no_round_blanks_attacker_wins_zero_loot", "mask",
+                [](Options& o) { o.coordinates = CoordinateDisplay::Mask; }},
+        PostRow{"multi_round_blanks_techs_on_typ_line", "empty_list_messenger_techs",
+                [](Options& o) {
+                    o.coordinates = CoordinateDisplay::Empty;
+                    o.layout = FleetLayout::List;
+                    o.format = MarkupFormat::Messenger;
+                    o.removeTechs = true;
+                }},
         PostRow{"moon_chance_no_moon_blanks_trailing_blanks", "default", [](Options&) {}},
         PostRow{"moon_formed_tabs_grouped", "bbcode_colour", [](Options& o) { o.colour = true; }},
         PostRow{"acs_two_attackers_one_defender_tabs", "rapit_colour_oldschool",

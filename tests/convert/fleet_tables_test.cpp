@@ -67,8 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Typ  Sol.Sat\nAnz.  1\n\nTyp  Sol. Sat\nAnz.  2 \n\n"},
         LayoutRow{"BlankTableInABufferWithTabsIsOneColumn", FleetLayout::SideBySide, false, false,
                   "x\ty\nTyp L.Jäger Kreuzer\nAnz. 10 5\n\n", "x\ty\n105 L.JägerKreuzer\n\n"},
-        LayoutRow{"TypInsideANameStartsATable", FleetLayout::SideBySide, false, false,
-                  "Angreifer Typhoon\nTyp\tX\nAnz.\t1\n\n", "Angreifer 1 oon\n\n"},
+        LayoutRow{"TypInsideANameIsText", FleetLayout::SideBySide, false, false,
+                  "Angreifer Typhoon\nTyp\tX\nAnz.\t1\n\n", "Angreifer Typhoon\n1 X\n\n"},
+        LayoutRow{
+            "OldSchoolTypInsideANameIsText", FleetLayout::OldSchool, false, false,
+            "Angreifer Typhon\nTyp X\nAnz. 1\n\nVerteidiger Der Typ\nTyp\tY\nAnz.\t2\n\n",
+            "Angreifer Typhon\nTyp  X\nAnz.\t 1\n\nVerteidiger Der Typ\nTyp\t Y\nAnz.\t 2\n\n"},
+        LayoutRow{"TypAfterAHullValueStartsATable", FleetLayout::List, false, false,
+                  "Hülle: 70% Typ A B\nAnz. 1 2\n\nDerTyp Typ\n",
+                  "Hülle: 70% 1 A\n2 B\n\nDerTyp Typ\n"},
         LayoutRow{"NoLayout", FleetLayout::None, false, false, tabs, tabs},
         LayoutRow{"NoTypeRow", FleetLayout::SideBySide, false, false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -41,12 +41,23 @@ TEST(PostAssembly, MessengerIsPlainAndUnwrapped) {
                 "Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - @TARVOLIN_MAKER_ADDRESS@"));
 }
 
-TEST(PostAssembly, FooterAlwaysAndEmptyLinkStillWritten) {
+TEST(PostAssembly, FooterAlwaysAndNoLinkLineWithoutAnAddress) {
     Options options;
     EXPECT_EQ(utf8(assemblePost(U"", options)), "\r\n\r\n" + forumFooter);
-    options.link = true;
-    EXPECT_EQ(utf8(assemblePost(U"x", options)),
-              "x\r\n\r\nSaveKB-Link: [url][/url]\r\n\r\n" + forumFooter);
+    const std::string messengerFooter = test::withBuildValues(
+        "Bearbeitet mit Tarvolin @TARVOLIN_VERSION_TEXT@ - @TARVOLIN_MAKER_ADDRESS@");
+    for (const auto format :
+         {MarkupFormat::Bbcode, MarkupFormat::Rapitforum, MarkupFormat::Messenger}) {
+        for (const auto* address : {U"", U" ", U"\t \u00A0"}) {
+            options = everything(format);
+            options.quote = options.align = false;
+            options.linkAddress = address;
+            EXPECT_EQ(utf8(assemblePost(U"x", options)),
+                      "x\r\n\r\n" +
+                          (format == MarkupFormat::Messenger ? messengerFooter : forumFooter))
+                << utf8(address);
+        }
+    }
 }
 
 TEST(PostAssembly, BalanceIsAParagraphBeforeTheLinkInsideTheWrappers) {

@@ -84,6 +84,19 @@ TEST_F(Join, SummaryRunsFromTheFirstDerToKristallAndLosesItsFirstEmptyLine) {
     EXPECT_EQ(lf(joinRounds(rounds, U"R", options)), "abcdefgh");
 }
 
+// A "Der" inside a player's name ("Derek", "DerBoss") does not start a line, so the summary
+// still starts at the outcome; a text without a line that starts with "Der" takes its
+// first "Der" anywhere.
+TEST_F(Join, SummaryStartsAtTheFirstLineThatBeginsWithDer) {
+    options.shortening = Shortening::Summary;
+    rounds.last = U"Angreifer Derek\r\nVerteidiger DerBoss\r\n\r\n \tDer Angreifer hat "
+                  U"gewonnen!\r\n\r\nDer x Kristall. Mond";
+    EXPECT_EQ(lf(joinRounds(rounds, U"R", options)),
+              "Der Angreifer hat gewonnen!\nDer x Kristall.");
+    rounds.last = U"Angreifer Derek hat 1 Kristall. verloren";
+    EXPECT_EQ(lf(joinRounds(rounds, U"R", options)), "Derek hat 1 Kristall.");
+}
+
 TEST_F(Join, NoShorteningKeepsTheReport) {
     options.shortening = Shortening::None;
     EXPECT_EQ(lf(joinRounds(rounds, U"the report", options)), "the report");

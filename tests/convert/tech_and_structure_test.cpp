@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StructureRows, LastRoundWithoutShieldsOrAnywhereToResumeEndsThePass) {
-    EXPECT_EQ(lf(removeStructureRowsLastRound(U"x Bewaff y")), "x \newaff y");
+    EXPECT_EQ(lf(removeStructureRowsLastRound(U"x\r\nBewaff y")), "x\n\newaff y");
 }
 
 // A destroyed fleet that kept its technology line: its "Schilde:" stands before the next

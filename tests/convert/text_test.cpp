@@ -9,6 +9,39 @@ namespace {
 using test::u32;
 using test::utf8;
 
+TEST(LineStart, CountsOnlyAfterGapsAtTheStartOfALine) {
+    const struct {
+        const char* text;
+        std::ptrdiff_t only;
+        std::ptrdiff_t afterPercent;
+    } rows[] = {
+        {"Typ", 1, 1},
+        {"x\r\nTyp", 4, 4},
+        {"x\n \t\u00A0Typ", 6, 6},
+        {"Angreifer Typhon\r\nDerTyp\r\n Typ", 28, 28},
+        {"Hülle: 110% Typ", 0, 13},
+        {"Hülle: 110%Typ", 0, 12},
+        {"110 % x Typ", 0, 0},
+        {"Der Typ", 0, 0},
+        {"x\rTyp", 3, 3},
+        {"", 0, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(posAtLineStart(U"Typ", u32(row.text)), row.only) << row.text;
+        EXPECT_EQ(posAtLineStart(U"Typ", u32(row.text), LineStart::AfterPercent), row.afterPercent)
+            << row.text;
+    }
+    EXPECT_EQ(posAtLineStart(U"", U"abc"), 0);
+}
+
+TEST(LineStart, TheRestsStartIsALineStart) {
+    const std::u32string text = U"Angreifer Bewaffnung\r\nBewaff.";
+    Rest rest(text);
+    EXPECT_EQ(rest.posAtLineStart(U"Bewaff"), 23);
+    rest.drop(10);
+    EXPECT_EQ(rest.posAtLineStart(U"Bewaff"), 1);
+}
+
 TEST(TextPrimitives, PositionIsOneBasedAndZeroWhenAbsentOrEmpty) {
     EXPECT_EQ(pos(U"b", U"abc"), 2);
     EXPECT_EQ(pos(U"abc", U"abc"), 1);

@@ -1,7 +1,10 @@
 #include "settings/option_model.hpp"
 #include "temp_settings.hpp"
 
+#include <tarvolin/build_config.hpp>
+
 #include <gtest/gtest.h>
+#include <utf8.h>
 
 #include <functional>
 
@@ -181,6 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
                             [](OptionModel&) {}}),
     [](const auto& info) { return info.param.name; });
 
+INSTANTIATE_TEST_SUITE_P(SmileyAddress, LoadOptions,
+                         testing::Values(LoadRow{"AsTyped",
+                                                 "[Optionen]\r\nSmileyURL=http://clan.de/s\r\n",
+                                                 [](OptionModel& m) {
+                                                     m.conversion.smileyAddress =
+                                                         U"http://clan.de/s";
+                                                 }},
+                                         LoadRow{"EmptyIsTheBuilds", "[Optionen]\r\nSmileyURL=\r\n",
+                                                 [](OptionModel&) {}}),
+                         [](const auto& info) { return info.param.name; });
+
 class SaveOptions : public testing::Test {
   protected:
     TempFolder folder;
@@ -194,7 +208,7 @@ TEST_F(SaveOptions, WritesTheKeysInTheirOrder) {
               "Untereinander=0\r\nFormat=0\r\nQuote=0\r\nAusrichten=0\r\nkurz=1\r\n"
               "extremkurz=0\r\nbbcode=1\r\nMessenger=0\r\nSaveKB=0\r\nAusrichtung=0\r\n"
               "Text=Kabooom\r\nKoords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=1\r\n"
-              "autoupdate=1\r\nBilanz=0\r\n"
+              "autoupdate=1\r\nBilanz=0\r\nSmileyURL=\r\n"
               "[Smilie]\r\nAngreifer=3\r\nVerteidiger=1\r\nText1=\r\nText2=\r\n");
 }
 
@@ -228,6 +242,7 @@ std::vector<OptionModel> restorableModels() {
     on.alignment = Alignment::Center;
     on.format = MarkupFormat::Rapitforum;
     on.layout = FleetLayout::OldSchool;
+    on.smileyAddress = U"http://clan.example.net/smilies";
     everythingOn.autoUpdate = false;
 
     OptionModel nothingSelected = firstStart();

@@ -1,6 +1,7 @@
 #include "bbcode_html.hpp"
 
 #include "characters.hpp"
+#include "markup.hpp"
 
 #include <tarvolin/build_config.hpp>
 
@@ -434,7 +435,7 @@ std::optional<int> smileyOfImageSource(TextView source) {
 Text postToHtml(TextView post, MarkupFormat format) {
     Text html;
     html.reserve(post.size() + post.size() / 4);
-    if (format == MarkupFormat::Messenger) {
+    if (markupOf(format).language == PostLanguage::PlainText) {
         appendEscaped(html, post);
         return html;
     }

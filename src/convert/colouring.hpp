@@ -4,6 +4,7 @@
 // (`colorize`) and digit grouping (`points`).
 
 #include "colour_source.hpp"
+#include "markup.hpp"
 #include "options.hpp"
 #include "text.hpp"
 
@@ -19,14 +20,8 @@ inline constexpr std::array<TextView, 18> colourableTypes{
     U"Kol.Schiff.", U"Recy.",   U"Spio.Sonde", U"Bomber",     U"Sol.Sat", U"Rip",
     U"Schlachtkr.", U"Rak.",    U"L.Laser",    U"Gauß",       U"Ion.W",   U"Plasma"};
 
-struct TagPair {
-    Text open;
-    Text close;
-};
-
-// The tags that give a text the colour value in the given format; both empty for
-// Messenger or an empty value.
-TagPair colourTags(TextView value, MarkupFormat format);
+// Whether the post is coloured: "KB einfärben" checked and a format that has colours.
+bool coloursApply(const Options& options);
 
 // The text in the emphasised (bold) colour of the slot when colouring is on; the plain
 // text otherwise. Bold never stands without a colour.

@@ -2,11 +2,11 @@
 // coordinates) is kept and padded, masked, emptied, or, in the first round, replaced by a
 // smiley or a short text that marks the attacker and the defender.
 
+#include "markup.hpp"
 #include "stages.hpp"
 
 #include <tarvolin/build_config.hpp>
 
-#include <string>
 #include <utility>
 
 namespace tarvolin::convert {
@@ -14,19 +14,11 @@ namespace {
 
 constexpr TextView mask = U" x:xxx:xx )";
 
-Text smileyTag(int number) {
-    Text tag = U"[img]" + Text(build::smileyBaseUrl);
-    for (const char c : std::to_string(number)) {
-        tag += static_cast<char32_t>(c);
-    }
-    return tag + U".gif[/img])";
-}
-
 // The label that follows the "(" of a side's heading; ")" alone when the side has none.
-Text sideLabel(const SideLabel& side) {
+Text sideLabel(const SideLabel& side, const Markup& markup) {
     switch (side.marker) {
     case SideMarker::Smiley:
-        return smileyTag(side.smiley);
+        return markup.smiley(side.smiley, build::smileyBaseUrl) + U")";
     case SideMarker::Text:
         return side.text + U")";
     case SideMarker::None:
@@ -37,14 +29,15 @@ Text sideLabel(const SideLabel& side) {
 
 Text labelFor(std::ptrdiff_t attacker, std::ptrdiff_t defender, std::ptrdiff_t paren,
               const Options& options) {
-    if (options.format == MarkupFormat::Messenger) {
+    const Markup& markup = markupOf(options.format);
+    if (!markup.hasSideLabels) {
         return U")";
     }
     if (attacker > 0 && paren > attacker) {
-        return sideLabel(options.attacker);
+        return sideLabel(options.attacker, markup);
     }
     if (paren > defender) {
-        return sideLabel(options.defender);
+        return sideLabel(options.defender, markup);
     }
     return U")";
 }

@@ -12,26 +12,22 @@ constexpr TextView destroyed = U"Vernichtet";
 constexpr TextView moonSentence = U"Die enormen Mengen an freiem Metall und Kristall ziehen sich "
                                   U"an und formen einen Trabanten um den Planeten.";
 
-bool marksApply(const Options& options) {
-    return options.colour && options.format != MarkupFormat::Messenger;
-}
-
 // The word in the slot's emphasised colour; the plain word when the slot has no colour,
 // also where "Sofort Vernichtet" would have stood.
 Text destructionMark(bool immediate, const Options& options, const ColourSource& colours) {
-    const auto tags = colourTags(colours.colour(destroyed), options.format);
+    const auto tags = markupOf(options.format).emphasisedColour(colours.colour(destroyed));
     if (tags.open.empty()) {
         return Text(destroyed);
     }
     const Text word = immediate ? U"Sofort " + Text(destroyed) : Text(destroyed);
-    return tags.open + U"[b]" + word + U"[/b]" + tags.close;
+    return tags.open + word + tags.close;
 }
 
 } // namespace
 
 Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Options& options,
                      const ColourSource& colours) {
-    if (!marksApply(options)) {
+    if (!coloursApply(options)) {
         return buffer;
     }
     // In the last round a mark is replaced only while one still starts a line further on.
@@ -53,7 +49,7 @@ Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Optio
 }
 
 Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource& colours) {
-    if (!marksApply(options)) {
+    if (!coloursApply(options)) {
         return buffer;
     }
     Rest rest(buffer);

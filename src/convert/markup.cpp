@@ -1,0 +1,138 @@
+#include "markup.hpp"
+
+#include <string>
+
+namespace tarvolin::convert {
+namespace {
+
+Text decimal(int number) {
+    const std::string digits = std::to_string(number);
+    return Text(digits.begin(), digits.end());
+}
+
+TagPair noTags(TextView) {
+    return {};
+}
+
+Text asItStands(TextView text) {
+    return Text(text);
+}
+
+Text unaligned(TextView post, TextView) {
+    return Text(post);
+}
+
+TagPair bbcodeColour(TextView value) {
+    if (value.empty()) {
+        return {};
+    }
+    return {U"[color=" + Text(value) + U"]", U"[/color]"};
+}
+
+TagPair rapitforumColour(TextView value) {
+    if (value.empty()) {
+        return {};
+    }
+    return {U"[font color=" + Text(value) + U"]", U"[/font]"};
+}
+
+template <TagPair (*colour)(TextView)> TagPair boldInside(TextView value) {
+    TagPair tags = colour(value);
+    if (!tags.open.empty()) {
+        tags.open += U"[b]";
+        tags.close.insert(0, U"[/b]");
+    }
+    return tags;
+}
+
+// The opening tag of a coloured text is its front up to the first "]". A text without "]"
+// was not coloured. The forum formats close with their own closing tag; Messenger posts
+// close as rapitforum does, which matters only for a type name that brings a "]" along.
+template <const char32_t* closing> TagPair reusedOpening(TextView coloured) {
+    const auto bracket = coloured.find(U']');
+    if (bracket == TextView::npos) {
+        return {};
+    }
+    return {Text(coloured.substr(0, bracket + 1)), Text(closing)};
+}
+
+constexpr char32_t colourClosing[] = U"[/color]";
+constexpr char32_t fontClosing[] = U"[/font]";
+
+Text imageOfSmiley(int number, TextView baseAddress) {
+    return U"[img]" + Text(baseAddress) + decimal(number) + U".gif[/img]";
+}
+
+Text noSmiley(int, TextView) {
+    return {};
+}
+
+Text urlTag(TextView address) {
+    return U"[url]" + Text(address) + U"[/url]";
+}
+
+Text sizeNine(TextView text) {
+    return U"[size=9]" + Text(text) + U"[/size]";
+}
+
+Text alignmentTags(TextView post, TextView side) {
+    return U"[" + Text(side) + U"]" + Text(post) + U"[/" + Text(side) + U"]";
+}
+
+Text quoteTags(TextView post) {
+    return U"[quote]" + Text(post) + U"[/quote]";
+}
+
+constexpr Markup bbcode{PostLanguage::Bbcode,
+                        true,
+                        true,
+                        bbcodeColour,
+                        boldInside<bbcodeColour>,
+                        reusedOpening<colourClosing>,
+                        imageOfSmiley,
+                        urlTag,
+                        sizeNine,
+                        alignmentTags,
+                        quoteTags};
+
+// The BBCode of the forum, with font tags for colours.
+constexpr Markup rapitforum{PostLanguage::Bbcode,
+                            true,
+                            true,
+                            rapitforumColour,
+                            boldInside<rapitforumColour>,
+                            reusedOpening<fontClosing>,
+                            imageOfSmiley,
+                            urlTag,
+                            sizeNine,
+                            alignmentTags,
+                            quoteTags};
+
+// Plain text for chat programs: no colours, no labels, links as bare addresses.
+constexpr Markup messenger{PostLanguage::PlainText,
+                           false,
+                           false,
+                           noTags,
+                           noTags,
+                           reusedOpening<fontClosing>,
+                           noSmiley,
+                           asItStands,
+                           asItStands,
+                           unaligned,
+                           asItStands};
+
+} // namespace
+
+const Markup& markupOf(MarkupFormat format) {
+    switch (format) {
+    case MarkupFormat::Rapitforum:
+        return rapitforum;
+    case MarkupFormat::Messenger:
+        return messenger;
+    case MarkupFormat::Bbcode:
+        break;
+    }
+    return bbcode;
+}
+
+} // namespace tarvolin::convert

@@ -1,6 +1,7 @@
 #include "bbcode_html.hpp"
 
 #include "characters.hpp"
+#include "discord_html.hpp"
 #include "markup.hpp"
 
 #include <tarvolin/build_config.hpp>
@@ -435,9 +436,14 @@ std::optional<int> smileyOfImageSource(TextView source) {
 Text postToHtml(TextView post, MarkupFormat format) {
     Text html;
     html.reserve(post.size() + post.size() / 4);
-    if (markupOf(format).language == PostLanguage::PlainText) {
+    switch (markupOf(format).language) {
+    case PostLanguage::PlainText:
         appendEscaped(html, post);
         return html;
+    case PostLanguage::DiscordMarkdown:
+        return discordPostToHtml(post);
+    case PostLanguage::Bbcode:
+        break;
     }
     auto tokens = Tokenizer(post).run();
     pairTags(tokens);

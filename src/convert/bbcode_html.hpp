@@ -23,7 +23,8 @@ std::optional<int> smileyOfImageSource(TextView source);
 // The post as an HTML fragment. The forum formats render [b], [color=...], [font color=...],
 // [size=N], [url], [url=...], [img], [quote], [left], [center] and [right]; a tag that is
 // unknown, not closed, or closed out of order stays visible as text, as forums show it.
-// Messenger posts carry no markup and show as plain text. Line breaks become <br>.
+// Messenger posts carry no markup and show as plain text. Line breaks become <br>. Discord
+// posts show as Discord shows their messages (discord_html.hpp).
 Text postToHtml(TextView post, MarkupFormat format);
 
 } // namespace tarvolin::convert

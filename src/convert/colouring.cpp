@@ -22,11 +22,20 @@ bool coloursApply(const Options& options) {
     return options.colour && markupOf(options.format).hasColours;
 }
 
-Text emphasise(TextView text, TextView slot, const Options& options, const ColourSource& colours) {
-    if (!coloursApply(options)) {
-        return Text(text);
+bool emphasisApplies(const Options& options) {
+    return coloursApply(options) || !markupOf(options.format).plainBold.empty();
+}
+
+TagPair emphasisTags(TextView slot, const Options& options, const ColourSource& colours) {
+    const Markup& markup = markupOf(options.format);
+    if (coloursApply(options)) {
+        return markup.emphasisedColour(colours.colour(slot));
     }
-    const auto tags = markupOf(options.format).emphasisedColour(colours.colour(slot));
+    return {Text(markup.plainBold), Text(markup.plainBold)};
+}
+
+Text emphasise(TextView text, TextView slot, const Options& options, const ColourSource& colours) {
+    const auto tags = emphasisTags(slot, options, colours);
     return tags.open + Text(text) + tags.close;
 }
 

@@ -23,8 +23,16 @@ inline constexpr std::array<TextView, 18> colourableTypes{
 // Whether the post is coloured: "KB einfärben" checked and a format that has colours.
 bool coloursApply(const Options& options);
 
-// The text in the emphasised (bold) colour of the slot when colouring is on; the plain
-// text otherwise. Bold never stands without a colour.
+// Whether emphasised items stand out: in colour, or in bold where the format has bold
+// without colours.
+bool emphasisApplies(const Options& options);
+
+// The tags of an emphasised item: the slot's emphasised (bold) colour when the post is
+// coloured, bold alone where the format has it, none otherwise. In the forum formats bold
+// never stands without a colour.
+TagPair emphasisTags(TextView slot, const Options& options, const ColourSource& colours);
+
+// The text within the emphasis tags of the slot.
 Text emphasise(TextView text, TextView slot, const Options& options, const ColourSource& colours);
 
 // One fleet table entry: the count and the type name (or the name alone), in the type's

@@ -15,11 +15,12 @@ constexpr TextView moonSentence = U"Die enormen Mengen an freiem Metall und Kris
 // The word in the slot's emphasised colour; the plain word when the slot has no colour,
 // also where "Sofort Vernichtet" would have stood.
 Text destructionMark(bool immediate, const Options& options, const ColourSource& colours) {
-    const auto tags = markupOf(options.format).emphasisedColour(colours.colour(destroyed));
+    const auto tags = emphasisTags(destroyed, options, colours);
     if (tags.open.empty()) {
         return Text(destroyed);
     }
-    const Text word = immediate ? U"Sofort " + Text(destroyed) : Text(destroyed);
+    const bool sofort = immediate && markupOf(options.format).rewordsMarks;
+    const Text word = sofort ? U"Sofort " + Text(destroyed) : Text(destroyed);
     return tags.open + word + tags.close;
 }
 
@@ -27,7 +28,7 @@ Text destructionMark(bool immediate, const Options& options, const ColourSource&
 
 Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Options& options,
                      const ColourSource& colours) {
-    if (!coloursApply(options)) {
+    if (!emphasisApplies(options)) {
         return buffer;
     }
     // In the last round a mark is replaced only while one still starts a line further on.
@@ -49,7 +50,7 @@ Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Optio
 }
 
 Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource& colours) {
-    if (!coloursApply(options)) {
+    if (!emphasisApplies(options)) {
         return buffer;
     }
     Rest rest(buffer);
@@ -58,8 +59,11 @@ Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource
         return buffer;
     }
     Text head(buffer.substr(0, rest.offset()));
-    head.append(emphasise(moonSentence, U"Mond", options, colours));
-    rest.drop(rest.pos(U"Planeten.") + 8);
+    const auto sentenceLength = rest.pos(U"Planeten.") + 8;
+    const TextView sentence =
+        markupOf(options.format).rewordsMarks ? moonSentence : rest.first(sentenceLength);
+    head.append(emphasise(sentence, U"Mond", options, colours));
+    rest.drop(sentenceLength);
     return head.append(rest.view());
 }
 

@@ -1,5 +1,7 @@
 #include "markup.hpp"
 
+#include "discord_markdown.hpp"
+
 #include <string>
 
 namespace tarvolin::convert {
@@ -20,6 +22,14 @@ Text asItStands(TextView text) {
 
 Text unaligned(TextView post, TextView) {
     return Text(post);
+}
+
+Text reportAsItStands(TextView report, bool) {
+    return Text(report);
+}
+
+std::vector<Text> oneMessage(TextView post) {
+    return {Text(post)};
 }
 
 TagPair bbcodeColour(TextView value) {
@@ -86,6 +96,8 @@ Text quoteTags(TextView post) {
 constexpr Markup bbcode{PostLanguage::Bbcode,
                         true,
                         true,
+                        {},
+                        true,
                         bbcodeColour,
                         boldInside<bbcodeColour>,
                         reusedOpening<colourClosing>,
@@ -93,11 +105,17 @@ constexpr Markup bbcode{PostLanguage::Bbcode,
                         urlTag,
                         sizeNine,
                         alignmentTags,
-                        quoteTags};
+                        quoteTags,
+                        asItStands,
+                        reportAsItStands,
+                        reportAsItStands,
+                        oneMessage};
 
 // The BBCode of the forum, with font tags for colours.
 constexpr Markup rapitforum{PostLanguage::Bbcode,
                             true,
+                            true,
+                            {},
                             true,
                             rapitforumColour,
                             boldInside<rapitforumColour>,
@@ -106,11 +124,17 @@ constexpr Markup rapitforum{PostLanguage::Bbcode,
                             urlTag,
                             sizeNine,
                             alignmentTags,
-                            quoteTags};
+                            quoteTags,
+                            asItStands,
+                            reportAsItStands,
+                            reportAsItStands,
+                            oneMessage};
 
 // Plain text for chat programs: no colours, no labels, links as bare addresses.
 constexpr Markup messenger{PostLanguage::PlainText,
                            false,
+                           false,
+                           {},
                            false,
                            noTags,
                            noTags,
@@ -119,7 +143,31 @@ constexpr Markup messenger{PostLanguage::PlainText,
                            asItStands,
                            asItStands,
                            unaligned,
-                           asItStands};
+                           asItStands,
+                           asItStands,
+                           reportAsItStands,
+                           reportAsItStands,
+                           oneMessage};
+
+// Discord's Markdown: ANSI colours in a code block, bold also without colours, emoji for
+// the smileys, no alignment, messages of at most 2,000 characters.
+constexpr Markup discordMarkdown{PostLanguage::DiscordMarkdown,
+                                 true,
+                                 true,
+                                 U"**",
+                                 false,
+                                 discord::colour,
+                                 discord::boldColour,
+                                 discord::sameColourAs,
+                                 discord::smileyEmoji,
+                                 discord::link,
+                                 discord::subtext,
+                                 unaligned,
+                                 discord::blockQuote,
+                                 discord::ansiBlock,
+                                 discord::safeReport,
+                                 discord::safeBody,
+                                 discord::messages};
 
 } // namespace
 
@@ -129,6 +177,8 @@ const Markup& markupOf(MarkupFormat format) {
         return rapitforum;
     case MarkupFormat::Messenger:
         return messenger;
+    case MarkupFormat::Discord:
+        return discordMarkdown;
     case MarkupFormat::Bbcode:
         break;
     }

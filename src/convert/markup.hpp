@@ -7,6 +7,8 @@
 #include "options.hpp"
 #include "text.hpp"
 
+#include <vector>
+
 namespace tarvolin::convert {
 
 struct TagPair {
@@ -15,7 +17,7 @@ struct TagPair {
 };
 
 // The markup language a post of the format is written in, for its preview.
-enum class PostLanguage { PlainText, Bbcode };
+enum class PostLanguage { PlainText, Bbcode, DiscordMarkdown };
 
 struct Markup {
     PostLanguage language;
@@ -23,6 +25,13 @@ struct Markup {
     bool hasColours;
     // Whether label mode writes a side's label after the "(" of its heading.
     bool hasSideLabels;
+    // Bold on its own, for the formats that emphasise without colours too; empty where bold
+    // only ever stands inside a colour.
+    TextView plainBold;
+    // Whether the marks take the forums' wording: "Sofort Vernichtet" for a fleet destroyed
+    // without a round fired, the moon sentence in fixed words. Otherwise the report's words
+    // stay, as Messenger writes them.
+    bool rewordsMarks;
     // The tags that give a text the colour value; both empty for an empty value.
     TagPair (*colour)(TextView value);
     // The same with the text in bold; bold never stands without a colour.
@@ -40,6 +49,16 @@ struct Markup {
     Text (*aligned)(TextView post, TextView side);
     // The whole post as a quote.
     Text (*quoted)(TextView post);
+    // The coloured report (joined and balance) in what shows its colours; the forums colour
+    // in place.
+    Text (*colouredBody)(TextView body);
+    // The report as the stages get it, with what it brings along unable to become markup.
+    Text (*safeReport)(TextView report, bool coloured);
+    // The joined report and balance made safe where the stages cannot see it: line starts,
+    // pings, the end of a code block.
+    Text (*safeBody)(TextView body, bool coloured);
+    // The finished post as the messages it is sent in, in order.
+    std::vector<Text> (*messages)(TextView post);
 };
 
 const Markup& markupOf(MarkupFormat format);

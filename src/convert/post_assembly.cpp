@@ -2,6 +2,7 @@
 // and the program's footer, is wrapped in alignment and quote tags on request, and loses
 // surplus empty lines.
 
+#include "colouring.hpp"
 #include "markup.hpp"
 #include "stages.hpp"
 
@@ -14,19 +15,23 @@ namespace tarvolin::convert {
 
 Text assemblePost(TextView joined, const Options& options, TextView balance) {
     const Markup& markup = markupOf(options.format);
+    const bool coloured = coloursApply(options);
     const Text footer = U"Bearbeitet mit Tarvolin " + Text(build::versionText) + U" - " +
                         markup.link(build::makerAddress);
 
-    Text post;
-    post.reserve(joined.size() + balance.size() + options.linkAddress.size() + 200);
-    post += joined;
+    Text body(joined);
     if (!balance.empty()) {
-        post.append(U"\r\n\r\n").append(balance);
+        body.append(U"\r\n\r\n").append(balance);
     }
+    body = markup.safeBody(body, coloured);
+    Text post = coloured ? markup.colouredBody(body) : std::move(body);
     if (options.link) {
         post.append(U"\r\n\r\nSaveKB-Link: ").append(markup.link(options.linkAddress));
     }
     post.append(U"\r\n\r\n").append(markup.smallText(footer));
+    // Before the wrapping, which in some formats marks every line. Wrapping tags hold no
+    // line break, so for them the order makes no difference.
+    post = removeSurplusEmptyLines(std::move(post));
     // The quote stands outside the alignment, and both enclose balance, link and footer.
     if (options.align && options.alignment != Alignment::Unselected) {
         post = markup.aligned(post, alignmentTag(options.alignment));
@@ -34,7 +39,7 @@ Text assemblePost(TextView joined, const Options& options, TextView balance) {
     if (options.quote) {
         post = markup.quoted(post);
     }
-    return removeSurplusEmptyLines(std::move(post));
+    return post;
 }
 
 // Every run of three or more line breaks shrinks to two, so at most one empty line stands

@@ -420,8 +420,8 @@ class BlockWriter {
             if (code.ends_with(U'\n')) {
                 code.pop_back();
             }
-            html_ += U"<pre class=\"code\" style=\"background-color:" + Text(codeBackground) +
-                     U"; color:" + Text(textColour) + U"\">";
+            html_ += U"<pre class=\"code\" style=\"white-space:pre-wrap; background-color:" +
+                     Text(codeBackground) + U"; color:" + Text(textColour) + U"\">";
             if (language == U"ansi") {
                 appendAnsi(html_, code);
             } else {

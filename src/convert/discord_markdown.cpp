@@ -194,10 +194,10 @@ Text smileyEmoji(int number, TextView) {
 }
 
 // An address with a scheme in angle brackets, so Discord links it without an embed; an
-// address without one stays as it is, since Discord would show the brackets.
+// address without one is plain text to Discord, which would show the brackets.
 Text link(TextView address) {
     if (address.find(U"://") == TextView::npos) {
-        return Text(address);
+        return safeReport(address, false);
     }
     return U"<" + Text(address) + U">";
 }

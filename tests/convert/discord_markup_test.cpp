@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "> ```ansi\r\n> KB\r\n> ```\r\n> \r\n> SaveKB-Link: "
                               "<https://kb.example/1>\r\n> \r\n> "}));
 
-TEST(DiscordRow, LinksWithoutSchemeStayBare) {
-    EXPECT_EQ(utf8(discord::link(U"kb.example/1")), "kb.example/1");
+TEST(DiscordRow, LinksWithoutSchemeArePlainText) {
+    EXPECT_EQ(utf8(discord::link(U"kb.example/kb_1_2")), "kb.example/kb\\_1\\_2");
 }
 
 struct RenderCase {
@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                                             "background-color:#3c4270\">@everyone</span> "
                                             "@\u200Bhere<br>"},
         RenderCase{"```ansi\n\x1b[1;31m5\x1b[0m **x**\n```",
-                   "<pre class=\"code\" style=\"background-color:#2b2d31; color:#dbdee1\"><span "
+                   "<pre class=\"code\" style=\"white-space:pre-wrap; background-color:#2b2d31; "
+                   "color:#dbdee1\"><span "
                    "style=\"color:#dc322f;font-weight:bold;\">5</span><span style=\"\"> "
                    "**x**</span></pre>"},
         RenderCase{"-# klein <https://a.example>",

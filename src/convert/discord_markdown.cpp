@@ -147,6 +147,14 @@ TagPair ansiTags(TextView value, TextView attributes) {
     return {U"\x1b[" + Text(attributes) + decimal(ansi->code) + U"m", Text(ansiReset)};
 }
 
+// The character as text, behind a backslash when it is Markdown and `escape` asks for it.
+void appendText(Text& text, char32_t c, bool escape) {
+    if (escape && markdownCharacters.find(c) != TextView::npos) {
+        text += U'\\';
+    }
+    text += c;
+}
+
 bool isBlank(char32_t c) {
     return c == U' ' || c == U'\t';
 }
@@ -197,7 +205,11 @@ Text smileyEmoji(int number, TextView) {
 // address without one is plain text to Discord, which would show the brackets.
 Text link(TextView address) {
     if (address.find(U"://") == TextView::npos) {
-        return safeReport(address, false);
+        Text text;
+        for (const char32_t c : address) {
+            appendText(text, c, true);
+        }
+        return text;
     }
     return U"<" + Text(address) + U">";
 }
@@ -229,13 +241,9 @@ Text safeReport(TextView report, bool coloured) {
     Text safe;
     safe.reserve(report.size() + report.size() / 16);
     for (const char32_t c : report) {
-        if (c == escapeCharacter) {
-            continue;
+        if (c != escapeCharacter) {
+            appendText(safe, c, !coloured);
         }
-        if (!coloured && markdownCharacters.find(c) != TextView::npos) {
-            safe += U'\\';
-        }
-        safe += c;
     }
     return safe;
 }

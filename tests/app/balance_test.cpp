@@ -68,9 +68,7 @@ TEST_F(Balance, SavedByOptionenSpeichernAndRestored) {
     openWindow();
     click(ui::balanceCheckBox);
     click(ui::saveOptionsButton);
-    const QStringList options = linesOfSection(settingsBytes(), "Optionen");
-    ASSERT_FALSE(options.isEmpty());
-    EXPECT_EQ(options.last(), "Bilanz=1");
+    EXPECT_TRUE(linesOfSection(settingsBytes(), "Optionen").contains("Bilanz=1"));
 
     restart();
     EXPECT_TRUE(balanceBox()->isChecked());

@@ -19,6 +19,14 @@ constexpr TextView quoteBar = U"#4e5058";
 constexpr TextView mutedColour = U"#949ba4";
 constexpr TextView linkColour = U"#00a8fc";
 
+struct Heading {
+    TextView mark;
+    std::size_t points;
+};
+
+// Longer marks first, so "## " is not read as "#".
+constexpr std::array<Heading, 3> headings{{{U"### ", 14}, {U"## ", 16}, {U"# ", 20}}};
+
 // Deeper nesting of inline markup is shown as text; it bounds the work on hostile text.
 constexpr int deepestNesting = 16;
 
@@ -38,11 +46,6 @@ constexpr std::array<Delimited, 7> inlineMarkup{{
     {U"*", U"<i>", U"</i>"},
     {U"_", U"<i>", U"</i>"},
 }};
-
-Text decimal(std::size_t number) {
-    const std::string digits = std::to_string(number);
-    return Text(digits.begin(), digits.end());
-}
 
 Text hexColour(std::uint32_t rgb) {
     constexpr TextView digits = U"0123456789abcdef";
@@ -443,12 +446,11 @@ class BlockWriter {
             html_ += U"</span><br>";
             return;
         }
-        for (const TextView heading : {U"### ", U"## ", U"# "}) {
-            if (line.starts_with(heading)) {
-                const Text size = decimal(heading.size() == 4 ? 14 : heading.size() == 3 ? 16 : 20);
-                html_ += U"<span class=\"heading\" style=\"font-weight:bold; font-size:" + size +
-                         U"pt\">";
-                text.write(line.substr(heading.size()));
+        for (const Heading& heading : headings) {
+            if (line.starts_with(heading.mark)) {
+                html_ += U"<span class=\"heading\" style=\"font-weight:bold; font-size:" +
+                         decimal(heading.points) + U"pt\">";
+                text.write(line.substr(heading.mark.size()));
                 html_ += U"</span><br>";
                 return;
             }

@@ -134,10 +134,6 @@ std::optional<AnsiColour> namedColour(TextView value) {
     return std::nullopt;
 }
 
-Text decimal(int number) {
-    const std::string digits = std::to_string(number);
-    return Text(digits.begin(), digits.end());
-}
 
 TagPair ansiTags(TextView value, TextView attributes) {
     const auto ansi = ansiColourOf(value);

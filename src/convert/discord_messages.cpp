@@ -17,10 +17,6 @@ constexpr std::array<TextView, 4> sectionStarts{U"Angreifer", U"Verteidiger",
 
 enum CutQuality { poor = -1, anywhere = 0, emptyLine = 1, section = 2 };
 
-Text decimal(std::size_t number) {
-    const std::string digits = std::to_string(number);
-    return Text(digits.begin(), digits.end());
-}
 
 TextView quoteOf(TextView line) {
     return line.starts_with(quotePrefix) ? quotePrefix : TextView{};

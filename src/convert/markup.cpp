@@ -7,11 +7,6 @@
 namespace tarvolin::convert {
 namespace {
 
-Text decimal(int number) {
-    const std::string digits = std::to_string(number);
-    return Text(digits.begin(), digits.end());
-}
-
 TagPair noTags(TextView) {
     return {};
 }
@@ -93,81 +88,89 @@ Text quoteTags(TextView post) {
     return U"[quote]" + Text(post) + U"[/quote]";
 }
 
-constexpr Markup bbcode{PostLanguage::Bbcode,
-                        true,
-                        true,
-                        {},
-                        true,
-                        bbcodeColour,
-                        boldInside<bbcodeColour>,
-                        reusedOpening<colourClosing>,
-                        imageOfSmiley,
-                        urlTag,
-                        sizeNine,
-                        alignmentTags,
-                        quoteTags,
-                        asItStands,
-                        reportAsItStands,
-                        reportAsItStands,
-                        oneMessage};
+constexpr Markup bbcode{
+    .language = PostLanguage::Bbcode,
+    .hasColours = true,
+    .hasSideLabels = true,
+    .plainBold = {},
+    .rewordsMarks = true,
+    .colour = bbcodeColour,
+    .emphasisedColour = boldInside<bbcodeColour>,
+    .sameColourAs = reusedOpening<colourClosing>,
+    .smiley = imageOfSmiley,
+    .link = urlTag,
+    .smallText = sizeNine,
+    .aligned = alignmentTags,
+    .quoted = quoteTags,
+    .colouredBody = asItStands,
+    .safeReport = reportAsItStands,
+    .safeBody = reportAsItStands,
+    .messages = oneMessage,
+};
 
 // The BBCode of the forum, with font tags for colours.
-constexpr Markup rapitforum{PostLanguage::Bbcode,
-                            true,
-                            true,
-                            {},
-                            true,
-                            rapitforumColour,
-                            boldInside<rapitforumColour>,
-                            reusedOpening<fontClosing>,
-                            imageOfSmiley,
-                            urlTag,
-                            sizeNine,
-                            alignmentTags,
-                            quoteTags,
-                            asItStands,
-                            reportAsItStands,
-                            reportAsItStands,
-                            oneMessage};
+constexpr Markup rapitforum{
+    .language = PostLanguage::Bbcode,
+    .hasColours = true,
+    .hasSideLabels = true,
+    .plainBold = {},
+    .rewordsMarks = true,
+    .colour = rapitforumColour,
+    .emphasisedColour = boldInside<rapitforumColour>,
+    .sameColourAs = reusedOpening<fontClosing>,
+    .smiley = imageOfSmiley,
+    .link = urlTag,
+    .smallText = sizeNine,
+    .aligned = alignmentTags,
+    .quoted = quoteTags,
+    .colouredBody = asItStands,
+    .safeReport = reportAsItStands,
+    .safeBody = reportAsItStands,
+    .messages = oneMessage,
+};
 
 // Plain text for chat programs: no colours, no labels, links as bare addresses.
-constexpr Markup messenger{PostLanguage::PlainText,
-                           false,
-                           false,
-                           {},
-                           false,
-                           noTags,
-                           noTags,
-                           reusedOpening<fontClosing>,
-                           noSmiley,
-                           asItStands,
-                           asItStands,
-                           unaligned,
-                           asItStands,
-                           asItStands,
-                           reportAsItStands,
-                           reportAsItStands,
-                           oneMessage};
+constexpr Markup messenger{
+    .language = PostLanguage::PlainText,
+    .hasColours = false,
+    .hasSideLabels = false,
+    .plainBold = {},
+    .rewordsMarks = false,
+    .colour = noTags,
+    .emphasisedColour = noTags,
+    .sameColourAs = reusedOpening<fontClosing>,
+    .smiley = noSmiley,
+    .link = asItStands,
+    .smallText = asItStands,
+    .aligned = unaligned,
+    .quoted = asItStands,
+    .colouredBody = asItStands,
+    .safeReport = reportAsItStands,
+    .safeBody = reportAsItStands,
+    .messages = oneMessage,
+};
 
 // Discord's Markdown: ANSI colours in a code block, bold also without colours, emoji for
 // the smileys, no alignment, messages of at most 2,000 characters.
-constexpr Markup discordMarkdown{PostLanguage::DiscordMarkdown,
-                                 true,
-                                 true,
-                                 U"**",
-                                 false,
-                                 discord::colour,
-                                 discord::boldColour,
-                                 discord::sameColourAs,
-                                 discord::smileyEmoji,
-                                 discord::link,
-                                 discord::subtext,
-                                 unaligned,
-                                 discord::blockQuote,
-                                 discord::ansiBlock,
-                                 discord::safeReport,
-                                 discord::safeBody,
-                                 discord::messages};
+constexpr Markup discordMarkdown{
+    .language = PostLanguage::DiscordMarkdown,
+    .hasColours = true,
+    .hasSideLabels = true,
+    .plainBold = U"**",
+    .rewordsMarks = false,
+    .colour = discord::colour,
+    .emphasisedColour = discord::boldColour,
+    .sameColourAs = discord::sameColourAs,
+    .smiley = discord::smileyEmoji,
+    .link = discord::link,
+    .smallText = discord::subtext,
+    .aligned = unaligned,
+    .quoted = discord::blockQuote,
+    .colouredBody = discord::ansiBlock,
+    .safeReport = discord::safeReport,
+    .safeBody = discord::safeBody,
+    .messages = discord::messages,
+};
 
 } // namespace
 

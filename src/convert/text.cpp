@@ -1,6 +1,7 @@
 #include "text.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace tarvolin::convert {
 
@@ -85,6 +86,11 @@ void Rest::drop(std::ptrdiff_t n) {
     if (n > 0) {
         offset_ = std::min(text_.size(), offset_ + static_cast<std::size_t>(n));
     }
+}
+
+Text decimal(std::size_t number) {
+    const std::string digits = std::to_string(number);
+    return Text(digits.begin(), digits.end());
 }
 
 } // namespace tarvolin::convert

@@ -4,6 +4,7 @@
 #include "discord_markdown.hpp"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -113,6 +114,37 @@ std::optional<std::size_t> closingOf(TextView text, std::size_t from, TextView d
     return std::nullopt;
 }
 
+// Finds where a delimiter closes a span of the text. A search that reached the end of the
+// whole text without finding one is remembered, so text full of unclosed delimiters stays
+// linear.
+class Closers {
+  public:
+    explicit Closers(TextView whole) : end_(whole.data() + whole.size()) {}
+
+    std::optional<std::size_t> find(TextView text, std::size_t from, TextView delimiter,
+                                    bool escapable) {
+        const char32_t* start = text.data() + from;
+        const char32_t*& noneFrom = noneFrom_[Text(delimiter)];
+        if (noneFrom != nullptr && start >= noneFrom) {
+            return std::nullopt;
+        }
+        std::optional<std::size_t> close;
+        if (escapable) {
+            close = closingOf(text, from, delimiter);
+        } else if (const auto at = text.find(delimiter, from); at != TextView::npos) {
+            close = at;
+        }
+        if (!close && text.data() + text.size() == end_) {
+            noneFrom = start;
+        }
+        return close;
+    }
+
+  private:
+    const char32_t* end_;
+    std::map<Text, const char32_t*> noneFrom_;
+};
+
 // "<@123>", "<@!123>", "<@&123>" (users and roles), "<#123>" (channels): their length.
 std::optional<std::size_t> mentionTag(TextView text) {
     std::size_t at = 1;
@@ -161,7 +193,7 @@ void appendMention(Text& html, TextView text) {
 // The inline markup of a block's text.
 class InlineWriter {
   public:
-    explicit InlineWriter(Text& html) : html_(html) {}
+    InlineWriter(Text& html, TextView whole) : html_(html), closers_(whole) {}
 
     void write(TextView text, int depth = 0) {
         std::size_t at = 0;
@@ -220,7 +252,7 @@ class InlineWriter {
         if (!text.starts_with(delimiter)) {
             return std::nullopt;
         }
-        const auto close = closingOf(text, delimiter.size(), delimiter);
+        const auto close = closers_.find(text, delimiter.size(), delimiter, true);
         if (!close) {
             return std::nullopt;
         }
@@ -237,8 +269,9 @@ class InlineWriter {
             ++run;
         }
         const TextView fence = text.substr(0, run);
-        const auto close = text.find(fence, run);
-        if (close == TextView::npos || close == run) {
+        const auto found = closers_.find(text, run, fence, false);
+        const std::size_t close = found.value_or(run);
+        if (close == run) {
             appendEscaped(html_, fence);
             return run;
         }
@@ -249,6 +282,7 @@ class InlineWriter {
     }
 
     Text& html_;
+    Closers closers_;
 };
 
 // The style an ANSI sequence leaves: a colour (or none) and bold.
@@ -437,7 +471,7 @@ class BlockWriter {
     }
 
     void writeLine(TextView line) {
-        InlineWriter text(html_);
+        InlineWriter text(html_, line);
         const TextView start = trimmedStart(line);
         if (line.starts_with(discord::subtextPrefix)) {
             html_ += U"<span class=\"subtext\" style=\"font-size:small; color:" +

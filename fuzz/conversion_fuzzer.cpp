@@ -5,6 +5,8 @@
 #include "cli/report_input.hpp"
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
+#include "convert/discord_markdown.hpp"
+#include "convert/markup.hpp"
 #include "front_bytes.hpp"
 #include "settings/colour_table.hpp"
 
@@ -96,7 +98,7 @@ Run readRun(fuzz::FrontBytes& bytes) {
     convert::Options& options = run.options;
     options.shortening = static_cast<convert::Shortening>(bytes.next() % 3);
     options.coordinates = static_cast<convert::CoordinateDisplay>(bytes.next() % 5);
-    options.format = static_cast<convert::MarkupFormat>(bytes.next() % 3);
+    options.format = static_cast<convert::MarkupFormat>(bytes.next() % 4);
     options.layout = static_cast<convert::FleetLayout>(bytes.next() % 4);
     options.alignment = static_cast<convert::Alignment>(bytes.next() % 4);
     const std::uint8_t flags = bytes.next();
@@ -119,17 +121,26 @@ Run readRun(fuzz::FrontBytes& bytes) {
     return run;
 }
 
-// What holds for every post: surplus empty lines are gone and the footer is there.
-void checkPost(const std::u32string& post, const convert::Options& options) {
+// What holds for every post: surplus empty lines are gone and the footer is there; a forum
+// post ends with its quote tag, a Discord post comes in messages that Discord takes.
+void checkPost(const convert::ConversionResult& result, const convert::Options& options) {
+    const std::u32string& post = result.post;
     if (post.find(U"\r\n\r\n\r\n") != std::u32string::npos) {
         std::abort();
     }
     if (post.find(U"Bearbeitet mit Tarvolin ") == std::u32string::npos) {
         std::abort();
     }
-    const bool plain = options.format == convert::MarkupFormat::Messenger;
-    if (options.quote && !plain && !post.ends_with(U"[/quote]")) {
+    const auto language = convert::markupOf(options.format).language;
+    if (options.quote && language == convert::PostLanguage::Bbcode &&
+        !post.ends_with(U"[/quote]")) {
         std::abort();
+    }
+    for (const std::u32string& message : result.messages) {
+        if (language == convert::PostLanguage::DiscordMarkdown &&
+            convert::discord::utf16Length(message) > convert::discord::messageLimit) {
+            std::abort();
+        }
     }
 }
 
@@ -143,6 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run.normaliseLineEnds ? cli::decodeReport(report) : codec::decodeUtf8OrWindows1252(report);
     const InMemoryColours colours(run.colours);
     const auto result = convert::convertReport(text, run.options, colours);
-    checkPost(result.post, run.options);
+    checkPost(result, run.options);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "option_overrides.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct Command {
     bool log = false;  // write the run's log lines to standard error
     // Write the thread title instead of the post.
     bool title = false;
+    // Write only this message of the post (counted from 1); none: every message.
+    std::optional<std::size_t> part;
 
     bool operator==(const Command&) const = default;
 };

@@ -91,6 +91,17 @@ bool setAlignment(Command& command, std::string_view value) {
     return true;
 }
 
+bool setPart(Command& command, std::string_view digits) {
+    std::size_t part = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, part);
+    if (digits.empty() || error != std::errc{} || stop != end || part == 0) {
+        return false;
+    }
+    command.part = part;
+    return true;
+}
+
 bool setSettingsFile(Command& command, std::string_view path) {
     if (path.empty()) {
         return false;
@@ -104,13 +115,14 @@ const std::array flags = {
          U"read options and colours from the settings file PATH (also --settings PATH)\n"
          U"instead of the window's one; it is never written",
          true, setSettingsFile},
-    Flag{"--format", "bbcode|rapitforum|messenger", "",
-         U"group \"Format\": \"bbcode\" / \"rapitforum\" / \"Messenger\"", false,
+    Flag{"--format", "bbcode|rapitforum|messenger|discord", "",
+         U"group \"Format\": \"bbcode\" / \"rapitforum\" / \"Messenger\" / \"Discord\"", false,
          [](Command& c, std::string_view v) {
              return setFromWord(c.overrides.format, v,
                                 Words<MarkupFormat>{{"bbcode", MarkupFormat::Bbcode},
                                                     {"rapitforum", MarkupFormat::Rapitforum},
-                                                    {"messenger", MarkupFormat::Messenger}});
+                                                    {"messenger", MarkupFormat::Messenger},
+                                                    {"discord", MarkupFormat::Discord}});
          }},
     Flag{"--shorten", "rounds|summary|none", "",
          U"group \"Kürzen\": \"1. Rund+Text+letzte Runde\" / \"Zusammenfassung\" / neither", false,
@@ -206,6 +218,11 @@ const std::array flags = {
              c.title = true;
              return true;
          }},
+    Flag{"--part", "K", "K from 1",
+         U"write only message K of the post; a Discord post longer than one message is\n"
+         U"written as all its messages, a line holding only a form feed between two, and\n"
+         U"their number goes to standard error",
+         false, setPart},
     Flag{"--crlf", "", "", U"write the post with \"\\r\\n\" line ends, exactly as converted", false,
          [](Command& c, std::string_view) {
              c.crlf = true;

@@ -11,7 +11,9 @@
 #include "system_io.hpp"
 
 #include <cstdio>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace tarvolin::cli {
 
@@ -27,6 +29,33 @@ convert::ConversionResult convertWithSettings(const Command& command, std::u32st
         resolveOptions(settings::loadOptions(settingsFile).conversion, command.overrides);
     const settings::IniColourSource colours(settingsFile);
     return convert::convertReport(std::move(report), options, colours);
+}
+
+// Every message of the post, or only the one --part names; their number goes to standard
+// error when there is more than one.
+int writeMessages(const Command& command, const std::vector<std::u32string>& messages) {
+    if (messages.size() > 1) {
+        writeAll(stderr, std::to_string(messages.size()) + " Nachrichten\n");
+    }
+    if (command.part && *command.part > messages.size()) {
+        writeAll(stderr, std::string(programName) + "Nachricht " + std::to_string(*command.part) +
+                             " gibt es nicht, der Beitrag hat " + std::to_string(messages.size()) +
+                             (messages.size() == 1 ? " Nachricht.\n" : " Nachrichten.\n"));
+        return badUsage;
+    }
+    const std::u32string separator = command.crlf ? U"\r\n\f\r\n" : U"\n\f\n";
+    std::u32string text;
+    if (command.part) {
+        text = messages[*command.part - 1];
+    } else {
+        for (std::size_t index = 0; index < messages.size(); ++index) {
+            text += (index == 0 ? U"" : separator) + messages[index];
+        }
+    }
+    if (!writeAll(stdout, postBytes(text, command.crlf))) {
+        return reportFailure("cannot write the post to standard output");
+    }
+    return success;
 }
 
 // At a terminal the converter would otherwise wait without a word for text to be typed.
@@ -54,10 +83,7 @@ int runConversion(const Command& command) {
         }
         return success;
     }
-    if (!writeAll(stdout, postBytes(result.post, command.crlf))) {
-        return reportFailure("cannot write the post to standard output");
-    }
-    return success;
+    return writeMessages(command, result.messages);
 }
 
 } // namespace

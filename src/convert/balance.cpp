@@ -128,9 +128,9 @@ Text grouped(std::int64_t value) {
 Text gainOrLoss(std::int64_t value, const Options& options, const ColourSource& colours) {
     const bool gain = value >= 0;
     Text amount = grouped(gain ? value : -value);
-    if (options.colour && options.format != MarkupFormat::Messenger) {
+    if (coloursApply(options)) {
         const TagPair tags =
-            colourTags(colours.colour(gain ? U"TF Metall" : U"Units Verlust"), options.format);
+            markupOf(options.format).colour(colours.colour(gain ? U"TF Metall" : U"Units Verlust"));
         amount = tags.open + amount + tags.close;
     }
     return amount + (gain ? U" Units Gewinn" : U" Units Verlust");

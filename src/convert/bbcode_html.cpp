@@ -1,6 +1,8 @@
 #include "bbcode_html.hpp"
 
 #include "characters.hpp"
+#include "discord_html.hpp"
+#include "markup.hpp"
 
 #include <algorithm>
 #include <array>
@@ -431,9 +433,14 @@ std::optional<int> smileyOfImageSource(TextView source) {
 Text postToHtml(TextView post, MarkupFormat format, TextView smileyAddress) {
     Text html;
     html.reserve(post.size() + post.size() / 4);
-    if (format == MarkupFormat::Messenger) {
+    switch (markupOf(format).language) {
+    case PostLanguage::PlainText:
         appendEscaped(html, post);
         return html;
+    case PostLanguage::DiscordMarkdown:
+        return discordPostToHtml(post);
+    case PostLanguage::Bbcode:
+        break;
     }
     auto tokens = Tokenizer(post).run();
     pairTags(tokens);

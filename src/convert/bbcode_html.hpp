@@ -23,8 +23,9 @@ std::optional<int> smileyOfImageSource(TextView source);
 // The post as an HTML fragment. The forum formats render [b], [color=...], [font color=...],
 // [size=N], [url], [url=...], [img], [quote], [left], [center] and [right]; a tag that is
 // unknown, not closed, or closed out of order stays visible as text, as forums show it.
-// Messenger posts carry no markup and show as plain text. Line breaks become <br>. The
-// smiley address is the option "Smiley-Adresse:" the post was made with (see smileyFolder).
+// Messenger posts carry no markup and show as plain text. Line breaks become <br>. Discord
+// posts show as Discord shows their messages (discord_html.hpp). The smiley address is the
+// option "Smiley-Adresse:" the post was made with (see smileyFolder).
 Text postToHtml(TextView post, MarkupFormat format, TextView smileyAddress);
 
 } // namespace tarvolin::convert

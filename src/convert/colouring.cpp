@@ -18,30 +18,25 @@ Text withoutBlanks(TextView text) {
 
 } // namespace
 
-TagPair colourTags(TextView value, MarkupFormat format) {
-    if (value.empty()) {
-        return {};
+bool coloursApply(const Options& options) {
+    return options.colour && markupOf(options.format).hasColours;
+}
+
+bool emphasisApplies(const Options& options) {
+    return coloursApply(options) || !markupOf(options.format).plainBold.empty();
+}
+
+TagPair emphasisTags(TextView slot, const Options& options, const ColourSource& colours) {
+    const Markup& markup = markupOf(options.format);
+    if (coloursApply(options)) {
+        return markup.emphasisedColour(colours.colour(slot));
     }
-    switch (format) {
-    case MarkupFormat::Bbcode:
-        return {U"[color=" + Text(value) + U"]", U"[/color]"};
-    case MarkupFormat::Rapitforum:
-        return {U"[font color=" + Text(value) + U"]", U"[/font]"};
-    case MarkupFormat::Messenger:
-        break;
-    }
-    return {};
+    return {Text(markup.plainBold), Text(markup.plainBold)};
 }
 
 Text emphasise(TextView text, TextView slot, const Options& options, const ColourSource& colours) {
-    if (!options.colour || options.format == MarkupFormat::Messenger) {
-        return Text(text);
-    }
-    const auto tags = colourTags(colours.colour(slot), options.format);
-    if (tags.open.empty()) {
-        return Text(text);
-    }
-    return tags.open + U"[b]" + Text(text) + U"[/b]" + tags.close;
+    const auto tags = emphasisTags(slot, options, colours);
+    return tags.open + Text(text) + tags.close;
 }
 
 Text colorize(TextView name, TextView count, const Options& options, const ColourSource& colours) {
@@ -57,10 +52,10 @@ Text colorize(TextView name, TextView count, const Options& options, const Colou
         entry = bareCount + U" " + bareName;
     }
 
-    if (!options.colour || options.format == MarkupFormat::Messenger || !isColourable(bareName)) {
+    if (!coloursApply(options) || !isColourable(bareName)) {
         return entry;
     }
-    const auto tags = colourTags(colours.colour(bareName), options.format);
+    const auto tags = markupOf(options.format).colour(colours.colour(bareName));
     return tags.open + entry + tags.close;
 }
 

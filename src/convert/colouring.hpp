@@ -4,6 +4,7 @@
 // (`colorize`) and digit grouping (`points`).
 
 #include "colour_source.hpp"
+#include "markup.hpp"
 #include "options.hpp"
 #include "text.hpp"
 
@@ -19,17 +20,19 @@ inline constexpr std::array<TextView, 18> colourableTypes{
     U"Kol.Schiff.", U"Recy.",   U"Spio.Sonde", U"Bomber",     U"Sol.Sat", U"Rip",
     U"Schlachtkr.", U"Rak.",    U"L.Laser",    U"Gauß",       U"Ion.W",   U"Plasma"};
 
-struct TagPair {
-    Text open;
-    Text close;
-};
+// Whether the post is coloured: "KB einfärben" checked and a format that has colours.
+bool coloursApply(const Options& options);
 
-// The tags that give a text the colour value in the given format; both empty for
-// Messenger or an empty value.
-TagPair colourTags(TextView value, MarkupFormat format);
+// Whether emphasised items stand out: in colour, or in bold where the format has bold
+// without colours.
+bool emphasisApplies(const Options& options);
 
-// The text in the emphasised (bold) colour of the slot when colouring is on; the plain
-// text otherwise. Bold never stands without a colour.
+// The tags of an emphasised item: the slot's emphasised (bold) colour when the post is
+// coloured, bold alone where the format has it, none otherwise. In the forum formats bold
+// never stands without a colour.
+TagPair emphasisTags(TextView slot, const Options& options, const ColourSource& colours);
+
+// The text within the emphasis tags of the slot.
 Text emphasise(TextView text, TextView slot, const Options& options, const ColourSource& colours);
 
 // One fleet table entry: the count and the type name (or the name alone), in the type's

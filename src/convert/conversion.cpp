@@ -6,6 +6,8 @@
 #include "conversion.hpp"
 
 #include "balance.hpp"
+#include "colouring.hpp"
+#include "markup.hpp"
 #include "stages.hpp"
 
 #include <utility>
@@ -32,6 +34,9 @@ ConversionResult convertReport(std::u32string input, const Options& options,
     // The balance and the title read the report as pasted, before any stage changes it.
     const BattleFigures figures = readBattleFigures(input);
     result.threadTitle = threadTitle(input, figures);
+
+    const Markup& markup = markupOf(options.format);
+    input = markup.safeReport(input, coloursApply(options));
 
     Rounds rounds = extractRounds(input);
     log.emplace_back(rounds.singleRound ? U"Es gibt offensichtlich nur eine Runde..."
@@ -84,6 +89,7 @@ ConversionResult convertReport(std::u32string input, const Options& options,
         }
     }
     result.post = assemblePost(joinRounds(rounds, input, options), options, balance);
+    result.messages = markup.messages(result.post);
     result.firstRound = std::move(rounds.first);
     result.lastRound = std::move(rounds.last);
     result.singleRound = rounds.singleRound;

@@ -9,7 +9,10 @@
 namespace tarvolin::convert {
 
 struct ConversionResult {
-    std::u32string post;             // the finished post, "\r\n" line ends
+    std::u32string post; // the finished post, "\r\n" line ends
+    // The post as the messages it is sent in: the post itself, or for Discord, when it is
+    // longer than one message, its parts headed "(1/3)" ..., each to be sent on its own.
+    std::vector<std::u32string> messages;
     std::vector<std::u32string> log; // log lines of this run, in order
     std::u32string firstRound;       // first-round buffer as the join found it
     std::u32string lastRound;        // last-round buffer as the join found it

@@ -4,9 +4,9 @@
 // name, a smiley) is left as it stands.
 
 #include "characters.hpp"
+#include "markup.hpp"
 #include "stages.hpp"
 
-#include <string>
 #include <utility>
 
 namespace tarvolin::convert {
@@ -14,19 +14,11 @@ namespace {
 
 constexpr TextView mask = U" x:xxx:xx )";
 
-Text smileyTag(TextView folder, int number) {
-    Text tag = U"[img]" + Text(folder);
-    for (const char c : std::to_string(number)) {
-        tag += static_cast<char32_t>(c);
-    }
-    return tag + U".gif[/img])";
-}
-
 // The label that follows the "(" of a side's heading; ")" alone when the side has none.
-Text sideLabel(const SideLabel& side, TextView smileys) {
+Text sideLabel(const SideLabel& side, const Markup& markup, TextView smileys) {
     switch (side.marker) {
     case SideMarker::Smiley:
-        return smileyTag(smileys, side.smiley);
+        return markup.smiley(side.smiley, smileys) + U")";
     case SideMarker::Text:
         return side.text + U")";
     case SideMarker::None:
@@ -37,15 +29,16 @@ Text sideLabel(const SideLabel& side, TextView smileys) {
 
 Text labelFor(std::ptrdiff_t attacker, std::ptrdiff_t defender, std::ptrdiff_t paren,
               const Options& options) {
-    if (options.format == MarkupFormat::Messenger) {
+    const Markup& markup = markupOf(options.format);
+    if (!markup.hasSideLabels) {
         return U")";
     }
     const Text smileys = smileyFolder(options.smileyAddress);
     if (attacker > 0 && paren > attacker) {
-        return sideLabel(options.attacker, smileys);
+        return sideLabel(options.attacker, markup, smileys);
     }
     if (paren > defender) {
-        return sideLabel(options.defender, smileys);
+        return sideLabel(options.defender, markup, smileys);
     }
     return U")";
 }

@@ -12,26 +12,23 @@ constexpr TextView destroyed = U"Vernichtet";
 constexpr TextView moonSentence = U"Die enormen Mengen an freiem Metall und Kristall ziehen sich "
                                   U"an und formen einen Trabanten um den Planeten.";
 
-bool marksApply(const Options& options) {
-    return options.colour && options.format != MarkupFormat::Messenger;
-}
-
 // The word in the slot's emphasised colour; the plain word when the slot has no colour,
 // also where "Sofort Vernichtet" would have stood.
 Text destructionMark(bool immediate, const Options& options, const ColourSource& colours) {
-    const auto tags = colourTags(colours.colour(destroyed), options.format);
+    const auto tags = emphasisTags(destroyed, options, colours);
     if (tags.open.empty()) {
         return Text(destroyed);
     }
-    const Text word = immediate ? U"Sofort " + Text(destroyed) : Text(destroyed);
-    return tags.open + U"[b]" + word + U"[/b]" + tags.close;
+    const bool sofort = immediate && markupOf(options.format).rewordsMarks;
+    const Text word = sofort ? U"Sofort " + Text(destroyed) : Text(destroyed);
+    return tags.open + word + tags.close;
 }
 
 } // namespace
 
 Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Options& options,
                      const ColourSource& colours) {
-    if (!marksApply(options)) {
+    if (!emphasisApplies(options)) {
         return buffer;
     }
     // In the last round a mark is replaced only while one still starts a line further on.
@@ -53,7 +50,7 @@ Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Optio
 }
 
 Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource& colours) {
-    if (!marksApply(options)) {
+    if (!emphasisApplies(options)) {
         return buffer;
     }
     Rest rest(buffer);
@@ -62,8 +59,11 @@ Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource
         return buffer;
     }
     Text head(buffer.substr(0, rest.offset()));
-    head.append(emphasise(moonSentence, U"Mond", options, colours));
-    rest.drop(rest.pos(U"Planeten.") + 8);
+    const auto sentenceLength = rest.pos(U"Planeten.") + 8;
+    const TextView sentence =
+        markupOf(options.format).rewordsMarks ? moonSentence : rest.first(sentenceLength);
+    head.append(emphasise(sentence, U"Mond", options, colours));
+    rest.drop(sentenceLength);
     return head.append(rest.view());
 }
 

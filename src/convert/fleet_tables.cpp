@@ -97,14 +97,10 @@ Text trimmed(TextView text) {
     return Text(text);
 }
 
-// The counts take the colour of their names: the name's opening tag is reused.
+// The counts take the colour of their names.
 Text colouredCount(TextView entry, TextView count, MarkupFormat format) {
-    const auto bracket = pos(U"]", entry);
-    if (bracket == 0) {
-        return Text(count);
-    }
-    const TextView closing = format == MarkupFormat::Bbcode ? U"[/color]" : U"[/font]";
-    return Text(entry.substr(0, bracket)) + Text(count) + Text(closing);
+    const auto tags = markupOf(format).sameColourAs(entry);
+    return tags.open + Text(count) + tags.close;
 }
 
 void writeOldSchoolRows(Text& head, TextView typeCells, TextView countCells, TextView separator,

@@ -16,7 +16,7 @@ enum class CoordinateDisplay { None, Keep, Mask, Empty, Label };
 // The marker chosen for one side in label mode (groups "Angreifer", "Verteidiger").
 enum class SideMarker { None, Smiley, Text };
 
-enum class MarkupFormat { Bbcode, Rapitforum, Messenger };
+enum class MarkupFormat { Bbcode, Rapitforum, Messenger, Discord };
 
 // Fleet table layout (tab "Typenanzeige").
 enum class FleetLayout { None, SideBySide, OldSchool, List };

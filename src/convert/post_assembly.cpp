@@ -3,11 +3,14 @@
 // surplus empty lines.
 
 #include "characters.hpp"
+#include "colouring.hpp"
+#include "markup.hpp"
 #include "stages.hpp"
 
 #include <tarvolin/build_config.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvolin::convert {
 namespace {
@@ -20,51 +23,32 @@ bool isBlank(TextView address) {
 } // namespace
 
 Text assemblePost(TextView joined, const Options& options, TextView balance) {
-    const bool messenger = options.format == MarkupFormat::Messenger;
-    const bool aligned = options.align && !messenger && options.alignment != Alignment::Unselected;
-    const bool quoted = options.quote && !messenger;
-    const Text tag = alignmentTag(options.alignment);
-    const Text version(build::versionText);
-    const Text maker(build::makerAddress);
+    const Markup& markup = markupOf(options.format);
+    const bool coloured = coloursApply(options);
+    const Text footer = U"Bearbeitet mit Tarvolin " + Text(build::versionText) + U" - " +
+                        markup.link(build::makerAddress);
 
-    // The quote tags stand outside the alignment tags, and both enclose balance, link and
-    // footer.
-    Text post;
-    post.reserve(joined.size() + balance.size() + options.linkAddress.size() + 200);
-    if (quoted) {
-        post += U"[quote]";
-    }
-    if (aligned) {
-        post.append(U"[").append(tag).append(U"]");
-    }
-    post += joined;
+    Text body(joined);
     if (!balance.empty()) {
-        post.append(U"\r\n\r\n").append(balance);
+        body.append(U"\r\n\r\n").append(balance);
     }
+    body = markup.safeBody(body, coloured);
+    Text post = coloured ? markup.colouredBody(body) : std::move(body);
     if (options.link && !isBlank(options.linkAddress)) {
-        post += messenger ? U"\r\n\r\nSaveKB-Link: " : U"\r\n\r\nSaveKB-Link: [url]";
-        post += options.linkAddress;
-        post += messenger ? U"" : U"[/url]";
+        post.append(U"\r\n\r\nSaveKB-Link: ").append(markup.link(options.linkAddress));
     }
-    if (messenger) {
-        post.append(U"\r\n\r\nBearbeitet mit Tarvolin ")
-            .append(version)
-            .append(U" - ")
-            .append(maker);
-    } else {
-        post.append(U"\r\n\r\n[size=9]Bearbeitet mit Tarvolin ")
-            .append(version)
-            .append(U" - [url]")
-            .append(maker)
-            .append(U"[/url][/size]");
+    post.append(U"\r\n\r\n").append(markup.smallText(footer));
+    // Before the wrapping, which in some formats marks every line. Wrapping tags hold no
+    // line break, so for them the order makes no difference.
+    post = removeSurplusEmptyLines(std::move(post));
+    // The quote stands outside the alignment, and both enclose balance, link and footer.
+    if (options.align && options.alignment != Alignment::Unselected) {
+        post = markup.aligned(post, alignmentTag(options.alignment));
     }
-    if (aligned) {
-        post.append(U"[/").append(tag).append(U"]");
+    if (options.quote) {
+        post = markup.quoted(post);
     }
-    if (quoted) {
-        post += U"[/quote]";
-    }
-    return removeSurplusEmptyLines(std::move(post));
+    return post;
 }
 
 // Every run of three or more line breaks shrinks to two, so at most one empty line stands

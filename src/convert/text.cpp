@@ -3,6 +3,7 @@
 #include "characters.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace tarvolin::convert {
 
@@ -117,6 +118,11 @@ void Rest::drop(std::ptrdiff_t n) {
     if (n > 0) {
         offset_ = std::min(text_.size(), offset_ + static_cast<std::size_t>(n));
     }
+}
+
+Text decimal(std::size_t number) {
+    const std::string digits = std::to_string(number);
+    return Text(digits.begin(), digits.end());
 }
 
 } // namespace tarvolin::convert

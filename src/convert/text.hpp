@@ -45,6 +45,9 @@ Text replaceAll(TextView text, TextView from, TextView to);
 // Replaces the first occurrence of from by to.
 Text replaceFirst(TextView text, TextView from, TextView to);
 
+// The number in decimal digits, without leading zeros.
+Text decimal(std::size_t number);
+
 // The part of a text a pass has not processed yet. It only ever loses characters at its
 // front, so it is kept as a position into the text; searches remember where each marker
 // was found, which keeps every pass linear however often it asks.

@@ -6,14 +6,29 @@ namespace tarvolin::settings {
 
 using convert::MarkupFormat;
 
+namespace {
+
+// Discord's colours are the bbcode hexadecimal values, mapped to its ANSI colours.
+bool usesHexadecimalColours(MarkupFormat format) {
+    return format == MarkupFormat::Bbcode || format == MarkupFormat::Discord;
+}
+
+} // namespace
+
 void saveFormatChoice(const IniFile& file, MarkupFormat format) {
     file.writeBool(optionsSection, bbcodeKey, format == MarkupFormat::Bbcode);
     file.writeBool(optionsSection, messengerKey, format == MarkupFormat::Messenger);
+    // A file of the three old formats stays as it was; one that chose Discord before must
+    // not keep choosing it.
+    const bool discord = format == MarkupFormat::Discord;
+    if (discord || file.hasKey(optionsSection, discordKey)) {
+        file.writeBool(optionsSection, discordKey, discord);
+    }
 }
 
 std::u32string colourTextToStore(std::u32string_view edited, MarkupFormat format) {
     std::u32string text(edited);
-    if (format == MarkupFormat::Bbcode && !text.empty() && text.find(U'#') == text.npos) {
+    if (usesHexadecimalColours(format) && !text.empty() && text.find(U'#') == text.npos) {
         text.insert(text.begin(), U'#');
     }
     return text;
@@ -22,6 +37,7 @@ std::u32string colourTextToStore(std::u32string_view edited, MarkupFormat format
 std::optional<FactoryColours> factoryTableFor(MarkupFormat format) {
     switch (format) {
     case MarkupFormat::Bbcode:
+    case MarkupFormat::Discord:
         return FactoryColours::Bbcode;
     case MarkupFormat::Rapitforum:
         return FactoryColours::Rapitforum;

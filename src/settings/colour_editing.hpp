@@ -13,15 +13,17 @@
 namespace tarvolin::settings {
 
 // "Farbe speichern" stores the format choice first, as "Optionen speichern" does: "bbcode",
-// then "Messenger", so the next start restores the format that was selected.
+// then "Messenger", then "Discord" when Discord is chosen or the file has the key, so the
+// next start restores the format that was selected.
 void saveFormatChoice(const IniFile& file, convert::MarkupFormat format);
 
-// The colour text as "Farbe speichern" stores it: with bbcode, a text that is not empty and
-// holds no "#" anywhere gets one in front; otherwise (names of rapitforum, anything with
+// The colour text as "Farbe speichern" stores it: with bbcode or Discord, a text that is not
+// empty and holds no "#" anywhere gets one in front; otherwise (names of rapitforum, anything with
 // Messenger) it stays as typed.
 std::u32string colourTextToStore(std::u32string_view edited, convert::MarkupFormat format);
 
-// The table "Standard" writes for a format; Messenger has no colours, so none.
+// The table "Standard" writes for a format (Discord's is bbcode's); Messenger has no colours,
+// so none.
 std::optional<FactoryColours> factoryTableFor(convert::MarkupFormat format);
 
 } // namespace tarvolin::settings

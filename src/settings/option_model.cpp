@@ -118,7 +118,7 @@ void restoreShortening(const IniFile& file, convert::Options& options) {
 }
 
 // "rapitforum" has no key: it is selected when neither "bbcode" nor "Messenger" reads
-// as checked.
+// as checked. "Discord" checked overrides both.
 void restoreFormat(const IniFile& file, convert::Options& options) {
     using Selection = std::optional<MarkupFormat>;
     const std::vector<RadioKey<Selection>> keys = {
@@ -130,6 +130,9 @@ void restoreFormat(const IniFile& file, convert::Options& options) {
         restoreRadio(file, radio, selected, Selection{});
     }
     options.format = selected.value_or(MarkupFormat::Rapitforum);
+    if (file.readBool(optionsSection, discordKey, false)) {
+        options.format = MarkupFormat::Discord;
+    }
 }
 
 void restoreGeneral(const IniFile& file, convert::Options& options) {
@@ -188,6 +191,7 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {opt, U"autoupdate", flag(model.autoUpdate)},
         {opt, U"Bilanz", flag(o.balance)},
         {opt, smileyAddressKey, o.smileyAddress},
+        {opt, discordKey, flag(o.format == MarkupFormat::Discord)},
     };
 }
 

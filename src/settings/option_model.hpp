@@ -9,11 +9,14 @@ namespace tarvolin::settings {
 
 inline constexpr std::u32string_view optionsSection = U"Optionen";
 inline constexpr std::u32string_view smileySection = U"Smilie";
-// The markup format's keys; "rapitforum" has none and is both holding "0".
+// The markup format's keys; "rapitforum" has none and is all of them holding "0".
 inline constexpr std::u32string_view bbcodeKey = U"bbcode";
 inline constexpr std::u32string_view messengerKey = U"Messenger";
 // "Smiley-Adresse:", the folder of the posts' smileys; empty means the build's.
 inline constexpr std::u32string_view smileyAddressKey = U"SmileyURL";
+// Discord: "1" selects it whatever "bbcode" and "Messenger" say; while it is chosen both of
+// them are written "0". A file without the key keeps the format the other two give.
+inline constexpr std::u32string_view discordKey = U"Discord";
 // Written on their own, never by "Optionen speichern": the options panel toggle and the
 // preview's background.
 inline constexpr std::u32string_view showOptionsKey = U"Show";

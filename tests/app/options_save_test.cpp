@@ -131,7 +131,7 @@ TEST_F(SaveOptionsFile, WritesTheOptionKeysInTheirOrder) {
                            "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
                            "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
                            "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
-                           "Bilanz=0",        "SmileyURL="}));
+                           "Bilanz=0",        "SmileyURL=",      "Discord=0"}));
     EXPECT_EQ(linesOfSection(settingsBytes(), "Smilie"),
               QStringList({"Angreifer=3", "Verteidiger=1", "Text1=", "Text2="}));
 }

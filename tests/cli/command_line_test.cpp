@@ -297,6 +297,12 @@ TEST(CommandLineCommand, ReadsFilesActionsAndOutputFlags) {
     }
 }
 
+TEST(CommandLineCommand, PartNamesOneMessage) {
+    EXPECT_EQ(parsedCommand({"kb.txt"}).part, std::nullopt);
+    EXPECT_EQ(parsedCommand({"--part=3", "kb.txt"}).part, 3U);
+    EXPECT_EQ(parsedCommand({"--format=discord"}).overrides.format, convert::MarkupFormat::Discord);
+}
+
 TEST(CommandLineCommand, TitleAsksForTheTitleInsteadOfThePost) {
     EXPECT_FALSE(parsedCommand({"kb.txt"}).title);
     EXPECT_TRUE(parsedCommand({"--title", "kb.txt"}).title);
@@ -321,6 +327,9 @@ TEST(CommandLineBadUsage, NamesTheBadFlagOrValue) {
          {"--format=html"},
          {"'html'", "--format", "bbcode|rapitforum|messenger"}},
         {"format without value", {"--format"}, {"--format needs a value"}},
+        {"part 0", {"--part=0"}, {"'0'", "--part", "K from 1"}},
+        {"part not a number", {"--part=zwei"}, {"'zwei'", "--part"}},
+        {"part negative", {"--part=-1"}, {"'-1'", "--part"}},
         {"format value as next argument", {"--format", "bbcode"}, {"--format needs a value"}},
         {"empty format", {"--format="}, {"''", "--format"}},
         {"format in capitals", {"--format=BBCODE"}, {"'BBCODE'"}},

@@ -27,14 +27,15 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
         "--attacker",      "--defender",    "--layout",  "--remove-techs", "--keep-techs",
         "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
         "--no-quote",      "--align",       "--link",    "--no-link",      "--balance",
-        "--no-balance",    "--title",       "--crlf",    "--log",          "-h, --help",
-        "-V, --version",   "--smiley-url"};
+        "--no-balance",    "--title",       "--part",    "--crlf",         "--log",
+        "-h, --help",      "-V, --version",   "--smiley-url"};
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
     const std::vector<std::u32string> captions = {U"\"bbcode\"",
                                                   U"\"rapitforum\"",
                                                   U"\"Messenger\"",
+                                                  U"\"Discord\"",
                                                   U"\"Kürzen\"",
                                                   U"\"1. Rund+Text+letzte Runde\"",
                                                   U"\"Zusammenfassung\"",

@@ -5,6 +5,7 @@
 
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
+#include "convert/discord_markdown.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -144,12 +145,24 @@ Options markerTexts() {
     return options;
 }
 
+// Discord, the post cut into messages, in the code block and in plain Markdown.
+Options discordQuoted(bool colour) {
+    Options options;
+    options.format = MarkupFormat::Discord;
+    options.colour = colour;
+    options.quote = true;
+    options.balance = true;
+    return options;
+}
+
 const std::vector<OptionSet>& optionSets() {
     static const std::vector<OptionSet> sets = {
         {"Defaults", Options{}},
         {"ColouredOldSchool", colouredOldSchool()},
         {"MessengerSummary", messengerSummary()},
         {"MarkerTexts", markerTexts()},
+        {"DiscordColoured", discordQuoted(true)},
+        {"DiscordPlain", discordQuoted(false)},
     };
     return sets;
 }
@@ -169,6 +182,11 @@ TEST_P(HostileConversion, EndsAsAPostOfBoundedSize) {
     EXPECT_NE(post.find(U"Bearbeitet mit Tarvolin "), std::u32string::npos);
     EXPECT_EQ(post.find(U"\r\n\r\n\r\n"), std::u32string::npos);
     EXPECT_LE(post.size(), growthLimit * report.size() + fixedPartLimit);
+    if (set.options.format == MarkupFormat::Discord) {
+        for (const auto& message : result.messages) {
+            ASSERT_LE(discord::utf16Length(message), discord::messageLimit);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, HostileConversion,

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoreRow{"BbcodeHashAnywhereKeepsText", MarkupFormat::Bbcode, U"00#FF00", U"00#FF00"},
         StoreRow{"BbcodeEmptyStaysEmpty", MarkupFormat::Bbcode, U"", U""},
         StoreRow{"RapitforumNameAsTyped", MarkupFormat::Rapitforum, U"orange", U"orange"},
-        StoreRow{"MessengerAsTyped", MarkupFormat::Messenger, U"123456", U"123456"}),
+        StoreRow{"MessengerAsTyped", MarkupFormat::Messenger, U"123456", U"123456"},
+        StoreRow{"DiscordLikeBbcode", MarkupFormat::Discord, U"00FF00", U"#00FF00"}),
     [](const auto& info) { return info.param.name; });
 
 struct FormatRow {
@@ -59,11 +60,24 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveFormatChoice,
                                          FormatRow{"Rapitforum", MarkupFormat::Rapitforum,
                                                    "[Optionen]\r\nMessenger=0\r\nbbcode=0\r\n"},
                                          FormatRow{"Messenger", MarkupFormat::Messenger,
-                                                   "[Optionen]\r\nMessenger=1\r\nbbcode=0\r\n"}),
+                                                   "[Optionen]\r\nMessenger=1\r\nbbcode=0\r\n"},
+                                         FormatRow{"Discord", MarkupFormat::Discord,
+                                                   "[Optionen]\r\nMessenger=0\r\nbbcode=0\r\n"
+                                                   "Discord=1\r\n"}),
                          [](const auto& info) { return info.param.name; });
+
+// A file that chose Discord before must not keep choosing it.
+TEST(SaveFormatChoice, TurnsAnEarlierDiscordChoiceOff) {
+    TempFolder folder;
+    writeBytes(folder.settingsPath(), "[Optionen]\r\nbbcode=0\r\nDiscord=1\r\n");
+    saveFormatChoice(IniFile(folder.settingsPath()), MarkupFormat::Bbcode);
+    EXPECT_EQ(readBytes(folder.settingsPath()),
+              "[Optionen]\r\nbbcode=1\r\nDiscord=0\r\nMessenger=0\r\n");
+}
 
 TEST(FactoryTableFor, MessengerHasNone) {
     EXPECT_EQ(factoryTableFor(MarkupFormat::Bbcode), FactoryColours::Bbcode);
+    EXPECT_EQ(factoryTableFor(MarkupFormat::Discord), FactoryColours::Bbcode);
     EXPECT_EQ(factoryTableFor(MarkupFormat::Rapitforum), FactoryColours::Rapitforum);
     EXPECT_EQ(factoryTableFor(MarkupFormat::Messenger), std::nullopt);
 }

@@ -85,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoadRow{"MessengerWithBbcodeMissing", "[Optionen]\r\nMessenger=1\r\n",
                 [](OptionModel& m) { m.conversion.format = MarkupFormat::Messenger; }},
         LoadRow{"LowerCaseSectionName", "[optionen]\r\nBBCODE=0\r\n",
+                [](OptionModel& m) { m.conversion.format = MarkupFormat::Rapitforum; }},
+        LoadRow{"DiscordWhateverTheOthersSay",
+                "[Optionen]\r\nbbcode=1\r\nMessenger=1\r\nDiscord=1\r\n",
+                [](OptionModel& m) { m.conversion.format = MarkupFormat::Discord; }},
+        LoadRow{"DiscordZeroKeepsTheOthersChoice",
+                "[Optionen]\r\nbbcode=0\r\nMessenger=0\r\nDiscord=0\r\n",
                 [](OptionModel& m) { m.conversion.format = MarkupFormat::Rapitforum; }}),
     [](const auto& info) { return info.param.name; });
 
@@ -208,7 +214,7 @@ TEST_F(SaveOptions, WritesTheKeysInTheirOrder) {
               "Untereinander=0\r\nFormat=0\r\nQuote=0\r\nAusrichten=0\r\nkurz=1\r\n"
               "extremkurz=0\r\nbbcode=1\r\nMessenger=0\r\nSaveKB=0\r\nAusrichtung=0\r\n"
               "Text=Kabooom\r\nKoords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=1\r\n"
-              "autoupdate=1\r\nBilanz=0\r\nSmileyURL=\r\n"
+              "autoupdate=1\r\nBilanz=0\r\nSmileyURL=\r\nDiscord=0\r\n"
               "[Smilie]\r\nAngreifer=3\r\nVerteidiger=1\r\nText1=\r\nText2=\r\n");
 }
 
@@ -265,7 +271,18 @@ std::vector<OptionModel> restorableModels() {
     OptionModel emptyAndLabel = firstStart();
     emptyAndLabel.conversion.attacker.smiley = 9;
     emptyAndLabel.conversion.shortening = Shortening::FirstTextLast;
-    return {everythingOn, nothingSelected, maskAndList, emptyAndLabel, firstStart()};
+    OptionModel discord = firstStart();
+    discord.conversion.format = MarkupFormat::Discord;
+    return {everythingOn, nothingSelected, maskAndList, emptyAndLabel, discord, firstStart()};
+}
+
+TEST_F(SaveOptions, DiscordIsWrittenWithBbcodeAndMessengerZero) {
+    OptionModel model = firstStart();
+    model.conversion.format = MarkupFormat::Discord;
+    saveOptions(file, model);
+    const std::string bytes = readBytes(folder.settingsPath());
+    EXPECT_NE(bytes.find("bbcode=0\r\nMessenger=0\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Bilanz=0\r\nDiscord=1\r\n"), std::string::npos) << bytes;
 }
 
 TEST_F(SaveOptions, SaveThenLoadRestoresEveryOption) {

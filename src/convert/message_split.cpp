@@ -1,0 +1,167 @@
+#include "message_split.hpp"
+
+#include <climits>
+#include <utility>
+
+namespace tarvolin::convert {
+namespace {
+
+// A line of the text, or what is left of it after a cut inside it: `lead` and the text
+// from `start` on.
+struct Line {
+    Text text; // with its line break
+    std::size_t length = 0;
+    Seam seam; // of a cut after the line
+    std::size_t start = 0;
+    Text lead;
+
+    void appendTo(Text& body) const { body.append(lead).append(text, start); }
+};
+
+std::vector<Line> linesOf(TextView text, const SplitRules& rules) {
+    std::vector<Line> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto lineBreak = text.find(U'\n', start);
+        const auto end = lineBreak == TextView::npos ? text.size() : lineBreak + 1;
+        const TextView line = text.substr(start, end - start);
+        lines.push_back({Text(line), rules.length(line), rules.seamAfter(line), 0, {}});
+        start = end;
+    }
+    return lines;
+}
+
+void dropFinalLineBreak(Text& text) {
+    if (text.ends_with(U'\n')) {
+        text.pop_back();
+    }
+    if (text.ends_with(U'\r')) {
+        text.pop_back();
+    }
+}
+
+// Fills one part after another, each heading taking the room of the widest heading.
+class Splitter {
+  public:
+    Splitter(const SplitRules& rules, std::vector<Line> lines, std::size_t headingRoom)
+        : rules_(rules), lines_(std::move(lines)), headingRoom_(headingRoom) {}
+
+    std::vector<Text> bodies() {
+        while (next_ < lines_.size()) {
+            fillPart();
+        }
+        return std::move(bodies_);
+    }
+
+  private:
+    void fillPart() {
+        Text body = before_.reopen;
+        std::size_t used = headingRoom_ + rules_.length(before_.reopen);
+        std::size_t cut = next_;
+        std::size_t best = lines_.size();
+        int bestScore = INT_MIN;
+        bool anyFits = false;
+        for (; cut < lines_.size(); ++cut) {
+            const Line& line = lines_[cut];
+            if (used + line.length + rules_.length(line.seam.close) > rules_.limit) {
+                break;
+            }
+            anyFits = true;
+            used += line.length;
+            const bool roomy = used >= rules_.limit / 2;
+            const int score =
+                roomy && cut + 1 < lines_.size() ? rules_.cutBefore(lines_[cut + 1].text) : INT_MIN;
+            if (score >= bestScore) {
+                best = cut;
+                bestScore = score;
+            }
+        }
+        if (!anyFits) {
+            cutInsideLine(body, used);
+            return;
+        }
+        const std::size_t last = cut == lines_.size() ? cut - 1 : best;
+        for (std::size_t index = next_; index <= last; ++index) {
+            lines_[index].appendTo(body);
+        }
+        if (last + 1 < lines_.size()) {
+            dropFinalLineBreak(body);
+            body += lines_[last].seam.close;
+        }
+        before_ = lines_[last].seam;
+        next_ = last + 1;
+        bodies_.push_back(std::move(body));
+    }
+
+    // The next line alone is too long for a part: the part takes as much of it as fits,
+    // at least one character, and the next part goes on with the rest.
+    void cutInsideLine(Text& body, std::size_t used) {
+        Line& line = lines_[next_];
+        const std::size_t closeLength = rules_.length(before_.close);
+        const TextView rest = TextView(line.text).substr(line.start);
+        body += line.lead;
+        used += rules_.length(line.lead);
+        std::size_t taken = 0;
+        std::size_t takenLength = 0;
+        while (taken < rest.size()) {
+            const std::size_t more = rules_.length(rest.substr(taken, 1));
+            if (taken > 0 && used + more + closeLength > rules_.limit) {
+                break;
+            }
+            used += more;
+            takenLength += more;
+            ++taken;
+        }
+        // A line break left alone would make a part of its own; it goes with the cut.
+        if (rest.find_first_not_of(U"\r\n", taken) == TextView::npos) {
+            taken = rest.size();
+        }
+        body.append(rest.substr(0, taken));
+        if (taken == rest.size()) {
+            before_ = line.seam;
+            ++next_;
+            if (next_ < lines_.size()) {
+                dropFinalLineBreak(body);
+                body += line.seam.close;
+            }
+        } else {
+            body += before_.close;
+            const std::size_t oldLead = rules_.length(line.lead);
+            line.lead = rules_.continuation(line.text);
+            line.start += taken;
+            line.length = line.length - oldLead - takenLength + rules_.length(line.lead);
+        }
+        bodies_.push_back(std::move(body));
+    }
+
+    const SplitRules& rules_;
+    std::vector<Line> lines_;
+    std::size_t headingRoom_;
+    std::size_t next_ = 0;
+    Seam before_;
+    std::vector<Text> bodies_;
+};
+
+} // namespace
+
+std::vector<Text> splitIntoParts(TextView text, const SplitRules& rules) {
+    if (rules.length(text) <= rules.limit) {
+        return {Text(text)};
+    }
+    const std::vector<Line> lines = linesOf(text, rules);
+    // A heading grows with the number of parts, which is known only after the split: split
+    // again with room for the wider heading until the number of parts fits the room.
+    std::size_t expected = 2;
+    for (;;) {
+        const std::size_t room = rules.length(rules.heading(expected, expected));
+        std::vector<Text> parts = Splitter(rules, lines, room).bodies();
+        if (rules.length(rules.heading(parts.size(), parts.size())) <= room) {
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                parts[index].insert(0, rules.heading(index + 1, parts.size()));
+            }
+            return parts;
+        }
+        expected = parts.size();
+    }
+}
+
+} // namespace tarvolin::convert

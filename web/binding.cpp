@@ -18,6 +18,7 @@
 #include "settings/ini_file.hpp"
 #include "settings/ini_layout.hpp"
 #include "settings/option_model.hpp"
+#include "settings/option_table.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -31,7 +32,6 @@ namespace {
 
 using namespace tarvolin;
 
-constexpr const char* scratchPath = "/tmp/tarvolin-options.ini";
 constexpr const char* mergePath = "/tmp/tarvolin-merge.ini";
 
 std::filesystem::path settingsPath;
@@ -98,18 +98,11 @@ struct KnownKey {
     bool number = false;
 };
 
-bool isNumber(std::u32string_view text) {
-    return !text.empty() && text.find_first_not_of(U"-0123456789") == std::u32string_view::npos;
-}
-
-std::vector<KnownKey> knownKeys(const settings::OptionModel& options) {
-    std::filesystem::remove(scratchPath);
-    const settings::IniFile scratch(scratchPath);
-    settings::saveOptions(scratch, options);
+std::vector<KnownKey> knownKeys() {
     std::vector<KnownKey> keys;
-    for (const KeyLine& line : linesOf(settings::readWholeFile(scratchPath).bytes)) {
-        keys.push_back(
-            {line.section, line.key, isNumber(scratch.readString(line.section, line.key, U""))});
+    for (const settings::OptionKey& row : settings::optionTable()) {
+        keys.push_back({std::u32string(row.section), std::u32string(row.key),
+                        row.kind != settings::OptionKind::Text});
     }
     keys.push_back(
         {std::u32string(settings::optionsSection), std::u32string(settings::showOptionsKey), true});
@@ -180,19 +173,17 @@ EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* path) {
 }
 
 // The options as the window shows them after loading the settings file: one line per key,
-// "section\tkey\tvalue", in the order "Optionen speichern" writes them.
+// "section\tkey\tvalue", in the order "Optionen speichern" writes them, then the preview's
+// background.
 EMSCRIPTEN_KEEPALIVE const char* tv_options() {
-    const std::vector<KnownKey> keys = knownKeys(settings::loadOptions(settingsFile()));
-    const settings::IniFile scratch(scratchPath);
+    const settings::IniFile file = settingsFile();
+    const settings::OptionModel options = settings::loadOptions(file);
     std::string lines;
-    for (const KnownKey& known : keys) {
-        if (known.section == settings::coloursSection || known.key == settings::showOptionsKey ||
-            known.key == settings::previewDarkKey) {
-            continue;
-        }
-        lines += utf8(known.section) + "\t" + utf8(known.key) + "\t" +
-                 utf8(scratch.readString(known.section, known.key, U"")) + "\n";
+    for (const settings::OptionKey& row : settings::optionTable()) {
+        lines += utf8(row.section) + "\t" + utf8(row.key) + "\t" + utf8(row.value(options)) + "\n";
     }
+    lines += utf8(settings::optionsSection) + "\t" + utf8(settings::previewDarkKey) + "\t" +
+             (settings::loadPreviewDarkBackground(file) ? "1" : "0") + "\n";
     return reply(lines);
 }
 
@@ -283,7 +274,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length, int 
 EMSCRIPTEN_KEEPALIVE const char* tv_import(const char* path) {
     const settings::FileContent imported = settings::readWholeFile(path);
     const settings::IniFile source(path);
-    const std::vector<KnownKey> keys = knownKeys(settings::factoryOptions());
+    const std::vector<KnownKey> keys = knownKeys();
     std::set<std::size_t> takenLines;
     std::set<std::size_t> invalidLines;
     std::error_code error;

@@ -133,8 +133,8 @@
   const sectionOf = (control) => control.dataset.section || "Optionen";
   const mapKey = (section, key) => (section + "\t" + key).toLowerCase();
 
-  // The options as the engine reads them from the settings file, so the controls show what
-  // the next conversion uses.
+  // Every option as the engine reads it from the settings file, its factory value when the
+  // file lacks it, so the controls show what the next conversion uses.
   function loadedOptions() {
     const values = new Map();
     for (const line of call("tv_options", []).split("\n")) {
@@ -148,13 +148,8 @@
 
   function showOptions() {
     const values = loadedOptions();
-    const valueOf = (control) => {
-      const found = values.get(mapKey(sectionOf(control), control.dataset.key));
-      return found !== undefined ? found
-        : readKey(sectionOf(control), control.dataset.key, control.dataset.default || "0");
-    };
     for (const control of keyed()) {
-      const value = valueOf(control);
+      const value = values.get(mapKey(sectionOf(control), control.dataset.key)) || "";
       if (control.type === "checkbox" || control.type === "radio") {
         control.checked = value !== "" && Number(value) !== 0;
       } else if (control.tagName === "SELECT") {

@@ -93,7 +93,7 @@ void MainWindow::LMDSpinEdit2Change() {
 // Choosing the image markers gives each side that has no marker choice yet its smiley.
 void MainWindow::LMDRadioButton11Click() {
     convert::Options options = readConversionOptions();
-    settings::giveSidesAMarker(options);
+    convert::giveSidesAMarker(options);
     applySideMarkers(options);
 }
 

@@ -4,6 +4,24 @@
 
 namespace tarvolin::convert {
 
+namespace {
+
+void giveSideAMarker(SideLabel& side, int defaultSmiley) {
+    if (side.marker == SideMarker::None) {
+        side.marker = SideMarker::Smiley;
+    }
+    if (side.smiley == 0) {
+        side.smiley = defaultSmiley;
+    }
+}
+
+} // namespace
+
+void giveSidesAMarker(Options& options) {
+    giveSideAMarker(options.attacker, attackerDefaultSmiley);
+    giveSideAMarker(options.defender, defenderDefaultSmiley);
+}
+
 std::u32string smileyFolder(std::u32string_view address) {
     while (!address.empty() && isGap(address.front())) {
         address.remove_prefix(1);

@@ -70,6 +70,11 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
+// What choosing the side labels "(        / Text)" does, in the window, when the choice is
+// restored and for the converter: a side without a marker gets "Smilie", a smiley number
+// never set (0) gets the side's default.
+void giveSidesAMarker(Options& options);
+
 // The folder a post's smiley images are addressed in: the address as typed, the build's
 // when it is empty or blank, always ending in "/" so that "3.gif" follows a slash.
 std::u32string smileyFolder(std::u32string_view address);

@@ -5,13 +5,13 @@
 // Every function that returns text returns a pointer to one buffer that stays valid until
 // the next call; an empty text means success where a function reports an error message.
 
-#include "cli/option_overrides.hpp"
-#include "cli/post_output.hpp"
-#include "cli/report_input.hpp"
 #include "common/text_codec.hpp"
 #include "convert/bbcode_html.hpp"
 #include "convert/conversion.hpp"
 #include "convert/report_intake.hpp"
+#include "session/option_overrides.hpp"
+#include "session/post_bytes.hpp"
+#include "session/report_text.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/file_replace.hpp"
 #include "settings/ini_colour_source.hpp"
@@ -241,13 +241,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
     options.attacker.marker = sideMarker(attackerMarker);
     options.defender.marker = sideMarker(defenderMarker);
     options.linkAddress = fromUtf8(linkAddress);
-    options = cli::resolveOptions(std::move(options), {});
+    options = session::resolveOptions(std::move(options), {});
     const settings::IniColourSource colours(file);
     const convert::ConversionResult result = convert::convertReport(
-        cli::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
+        session::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
         colours);
     lastThreadTitle = utf8(result.threadTitle);
-    return reply(cli::postBytes(result.post, false));
+    return reply(session::postBytes(result.post, false));
 }
 
 // The thread title of the report last converted; empty before a conversion and for a report
@@ -260,7 +260,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
 // "smiley:N" image sources.
 EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length, int messenger) {
     const std::u32string text =
-        cli::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
+        session::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
     const std::u32string smileys = settings::loadOptions(settingsFile()).conversion.smileyAddress;
     return reply(utf8(convert::postToHtml(
         text, messenger != 0 ? convert::MarkupFormat::Messenger : convert::MarkupFormat::Bbcode,

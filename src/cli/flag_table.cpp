@@ -11,6 +11,9 @@
 
 namespace tarvolin::cli {
 
+using session::OptionOverrides;
+using session::SideOverride;
+
 namespace {
 
 using convert::Alignment;

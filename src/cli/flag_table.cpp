@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -33,12 +34,13 @@ bool setFromWord(std::optional<Value>& target, std::string_view word, Words<Valu
     return false;
 }
 
-std::optional<int> smileyNumber(std::string_view digits) {
+// A number written in decimal digits only, from `least` to `most`.
+std::optional<int> numberBetween(std::string_view digits, int least, int most) {
     int number = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (digits.empty() || digits.front() == '-' || error != std::errc{} || stop != end ||
-        number < convert::firstSmiley || number > convert::lastSmiley) {
+        number < least || number > most) {
         return std::nullopt;
     }
     return number;
@@ -56,7 +58,8 @@ std::optional<SideOverride> sideOverride(std::string_view value) {
     }
     if (value.starts_with(smileyPrefix)) {
         value.remove_prefix(smileyPrefix.size());
-        if (const std::optional<int> number = smileyNumber(value)) {
+        if (const std::optional<int> number =
+                numberBetween(value, convert::firstSmiley, convert::lastSmiley)) {
             return SideOverride{SideMarker::Smiley, *number, {}};
         }
     }
@@ -89,6 +92,15 @@ bool setAlignment(Command& command, std::string_view value) {
     }
     command.overrides.align = true;
     return true;
+}
+
+bool setTitleLimit(Command& command, std::string_view value) {
+    const std::optional<int> limit =
+        numberBetween(value, convert::minimumTitleLimit, std::numeric_limits<int>::max());
+    if (limit) {
+        command.overrides.titleLimit = limit;
+    }
+    return limit.has_value();
 }
 
 bool setSettingsFile(Command& command, std::string_view path) {
@@ -198,6 +210,10 @@ const std::array flags = {
              c.title = true;
              return true;
          }},
+    Flag{"--title-limit", "N", "N at least 40",
+         U"the longest title --title writes, in characters as forums count them;\n"
+         U"at least 40; 100 without the flag, as in the window's \"Thread-Titel kopieren\"",
+         false, setTitleLimit},
     Flag{"--crlf", "", "", U"write the post with \"\\r\\n\" line ends, exactly as converted", false,
          [](Command& c, std::string_view) {
              c.crlf = true;

@@ -54,6 +54,7 @@ convert::Options resolveOptions(convert::Options fromSettings, const OptionOverr
     overrideWith(options.link, flags.link);
     overrideWith(options.linkAddress, flags.linkAddress);
     overrideWith(options.balance, flags.balance);
+    overrideWith(options.titleLimit, flags.titleLimit);
     giveUnmarkedSidesTheirSmiley(options);
     return options;
 }

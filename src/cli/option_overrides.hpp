@@ -35,6 +35,7 @@ struct OptionOverrides {
     std::optional<bool> link;
     std::optional<std::u32string> linkAddress;
     std::optional<bool> balance;
+    std::optional<int> titleLimit;
 
     bool operator==(const OptionOverrides&) const = default;
 };

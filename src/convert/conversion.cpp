@@ -7,6 +7,7 @@
 
 #include "balance.hpp"
 #include "stages.hpp"
+#include "thread_title.hpp"
 
 #include <utility>
 
@@ -31,7 +32,7 @@ ConversionResult convertReport(std::u32string input, const Options& options,
 
     // The balance and the title read the report as pasted, before any stage changes it.
     const BattleFigures figures = readBattleFigures(input);
-    result.threadTitle = threadTitle(input, figures);
+    result.threadTitle = threadTitle(input, figures, options.titleLimit);
 
     Rounds rounds = extractRounds(input);
     log.emplace_back(rounds.singleRound ? U"Es gibt offensichtlich nur eine Runde..."

@@ -33,6 +33,12 @@ inline constexpr int lastSmiley = 15;
 inline constexpr int attackerDefaultSmiley = 3;
 inline constexpr int defenderDefaultSmiley = 1;
 
+// The most characters a thread title may have, as forums count them: by default what a
+// forum's subject line takes; a smaller limit may not go below the least that still leaves
+// room for both sides and the units lost.
+inline constexpr int defaultTitleLimit = 100;
+inline constexpr int minimumTitleLimit = 40;
+
 struct SideLabel {
     SideMarker marker = SideMarker::None;
     int smiley = 0; // firstSmiley to lastSmiley; 0 before one was chosen
@@ -60,6 +66,7 @@ struct Options {
     bool link = false;
     std::u32string linkAddress;
     bool balance = false; // "Bilanz anhängen"
+    int titleLimit = defaultTitleLimit;
 
     bool operator==(const Options&) const = default;
 };

@@ -1,6 +1,9 @@
 #include "text.hpp"
 
+#include "characters.hpp"
+
 #include <algorithm>
+#include <string>
 
 namespace tarvolin::convert {
 
@@ -54,6 +57,19 @@ Text replaceFirst(TextView text, TextView from, TextView to) {
     Text result(text.substr(0, at - 1));
     result.append(to).append(text.substr(at - 1 + from.size()));
     return result;
+}
+
+Text decimal(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    return Text(digits.begin(), digits.end());
+}
+
+std::size_t forumLength(TextView text) {
+    std::size_t length = 0;
+    for (const char32_t c : text) {
+        length += utf16Units(c);
+    }
+    return length;
 }
 
 std::ptrdiff_t Rest::pos(TextView marker) {

@@ -204,7 +204,8 @@ const std::array flags = {
          setSwitch<&OptionOverrides::balance, false>},
     Flag{"--title", "", "",
          U"write the thread title instead of the post: the attackers' and the defenders'\n"
-         U"names and the units both sides lost; an empty line when the report names no fleet",
+         U"names and the units both sides lost, shortened to --title-limit;\n"
+         U"an empty line when the report names no fleet",
          false,
          [](Command& c, std::string_view) {
              c.title = true;

@@ -7,7 +7,6 @@
 #include "characters.hpp"
 #include "colouring.hpp"
 
-#include <string>
 #include <vector>
 
 namespace tarvolin::convert {

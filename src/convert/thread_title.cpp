@@ -109,9 +109,17 @@ Sides readSides(TextView report) {
 // Whether a name may be cut in front of its character at `at`: not inside a character with its
 // marks or an emoji sequence, and not right after a blank, which would stand before the "…".
 bool isCutPoint(TextView name, std::size_t at) {
-    return at == 0 || at == name.size() ||
-           (!extendsPrevious(name[at]) && name[at - 1] != zeroWidthJoiner &&
-            !isBlank(name[at - 1]));
+    return at == 0 || (!extendsPrevious(name[at]) && name[at - 1] != zeroWidthJoiner &&
+                       !isBlank(name[at - 1]));
+}
+
+// Where the name's first character, with what belongs to it, ends.
+std::size_t firstCutPoint(TextView name) {
+    std::size_t at = 1;
+    while (at < name.size() && !isCutPoint(name, at)) {
+        ++at;
+    }
+    return at;
 }
 
 // One side of a shortened title: its first name, maybe cut and then ending in "…", and
@@ -120,14 +128,10 @@ class ShortSide {
   public:
     ShortSide(TextView name, std::size_t further)
         : name_(name), kept_(name.size()), keptLength_(forumLength(name)),
-          further_(further == 0 ? Text() : U" +" + decimal(static_cast<std::int64_t>(further))) {
-        firstCutPoint_ = 1;
-        while (firstCutPoint_ < name_.size() && !isCutPoint(name_, firstCutPoint_)) {
-            ++firstCutPoint_;
-        }
-    }
+          further_(further == 0 ? Text() : U" +" + decimal(static_cast<std::int64_t>(further))),
+          firstCutPoint_(firstCutPoint(name)) {}
 
-    std::size_t nameLength() const { return keptLength_ + (isCut() ? 1 : 0); }
+    std::size_t nameLength() const { return keptLength_ + (isCut() ? utf16Units(ellipsis) : 0); }
     std::size_t length() const { return nameLength() + further_.size(); }
 
     // Whether the name can lose a character and keep its first one, or keep nothing.
@@ -158,7 +162,7 @@ class ShortSide {
     std::size_t kept_;       // characters of the name shown
     std::size_t keptLength_; // their length as forums count it
     Text further_;
-    std::size_t firstCutPoint_; // where the name's first character with its marks ends
+    std::size_t firstCutPoint_;
 };
 
 // Cuts a character off the longer of the two names that can still lose one, the attackers'

@@ -34,8 +34,8 @@ inline constexpr int attackerDefaultSmiley = 3;
 inline constexpr int defenderDefaultSmiley = 1;
 
 // The most characters a thread title may have, as forums count them: by default what a
-// forum's subject line takes; a smaller limit may not go below the least that still leaves
-// room for both sides and the units lost.
+// forum's subject line takes, and at least enough for the first letter of both sides' names
+// beside the largest units part.
 inline constexpr int defaultTitleLimit = 100;
 inline constexpr int minimumTitleLimit = 40;
 

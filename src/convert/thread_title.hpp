@@ -20,8 +20,8 @@ namespace tarvolin::convert {
 // when both are down to it and the title is still too long, the units part is left out and the
 // names are cut again from the start, and only when that too is not enough may they lose their
 // first character, down to "…" alone. A character is cut with the marks that belong to it,
-// and never so that a blank stands before the "…". A title that still does not fit (thousands
-// of players, or a limit below minimumTitleLimit) comes out as short as it gets.
+// and never so that a blank stands before the "…". A title that still does not fit, which
+// takes a limit below minimumTitleLimit, comes out as short as it gets.
 Text threadTitle(TextView report, const BattleFigures& figures, int limit);
 
 } // namespace tarvolin::convert

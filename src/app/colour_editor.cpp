@@ -36,14 +36,14 @@ settings::PlatformColour toPlatformColour(const QColor& colour) {
 }
 
 // The colour a slot value stands for: a colour name Qt knows ("orange", "Sienna", as the
-// rapitforum colours are written), else a code read as HtmlColorToColor reads it ("#FFBF00");
+// rapitforum colours are written), else a code read as fromHtmlColourCode reads it ("#FFBF00");
 // none for a text that is neither. Names first, so that "red" is red and not the code "ed".
 std::optional<QColor> colourOfText(const QString& text) {
     if (!text.startsWith(QLatin1Char('#')) && QColor::isValidColorName(text)) {
         return QColor::fromString(text);
     }
     try {
-        return fromPlatformColour(settings::HtmlColorToColor(toEngineText(text)));
+        return fromPlatformColour(settings::fromHtmlColourCode(toEngineText(text)));
     } catch (const settings::ColourConversionError&) {
         return std::nullopt;
     }
@@ -115,7 +115,7 @@ void MainWindow::onChooseColourClicked() {
         return;
     }
     lastDialogColour_ = *chosen;
-    colourTextEdit_->setText(fromEngineText(settings::ColorToHtmlColor(toPlatformColour(*chosen))));
+    colourTextEdit_->setText(fromEngineText(settings::toHtmlColourCode(toPlatformColour(*chosen))));
     setPreviewColour(*chosen);
 }
 

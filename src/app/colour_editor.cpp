@@ -36,14 +36,14 @@ settings::PlatformColour toPlatformColour(const QColor& colour) {
 }
 
 // The colour a slot value stands for: a colour name Qt knows ("orange", "Sienna", as the
-// rapitforum colours are written), else a code read as HtmlColorToColor reads it ("#FFBF00");
+// rapitforum colours are written), else a code read as fromHtmlColourCode reads it ("#FFBF00");
 // none for a text that is neither. Names first, so that "red" is red and not the code "ed".
 std::optional<QColor> colourOfText(const QString& text) {
     if (!text.startsWith(QLatin1Char('#')) && QColor::isValidColorName(text)) {
         return QColor::fromString(text);
     }
     try {
-        return fromPlatformColour(settings::HtmlColorToColor(toEngineText(text)));
+        return fromPlatformColour(settings::fromHtmlColourCode(toEngineText(text)));
     } catch (const settings::ColourConversionError&) {
         return std::nullopt;
     }
@@ -58,19 +58,19 @@ void setWordColour(QLabel& preview, const QColor& colour) {
 } // namespace
 
 void MainWindow::setPreviewColour(const QColor& colour) {
-    setWordColour(*LMDLabelFill587, colour);
-    setWordColour(*LMDLabelFill589, colour);
+    setWordColour(*lightColourPreview_, colour);
+    setWordColour(*darkColourPreview_, colour);
 }
 
 void MainWindow::showPlainColourPreviews() {
-    setWordColour(*LMDLabelFill587, plainLightPreviewWord);
-    setWordColour(*LMDLabelFill589, plainDarkPreviewWord);
+    setWordColour(*lightColourPreview_, plainLightPreviewWord);
+    setWordColour(*darkColourPreview_, plainDarkPreviewWord);
 }
 
 // A slot was chosen: its stored value goes into the edit and onto the previews. The list
 // offers only slots, so it is left without one only by Qt clearing its choice, never by a pick.
-void MainWindow::JvComboBox1Change() {
-    const int slot = JvComboBox1->currentIndex();
+void MainWindow::onColourSlotChosen() {
+    const int slot = colourSlotList_->currentIndex();
     if (slot < 0) {
         return;
     }
@@ -78,7 +78,7 @@ void MainWindow::JvComboBox1Change() {
         settings::IniFile(settingsPath_)
             .readString(settings::coloursSection,
                         settings::colourSlots[static_cast<std::size_t>(slot)].name, U"");
-    LMDEdit90->setText(fromEngineText(value));
+    colourTextEdit_->setText(fromEngineText(value));
     showStoredColour(value);
 }
 
@@ -99,29 +99,30 @@ void MainWindow::showStoredColour(const std::u32string& value) {
 }
 
 void MainWindow::enableColourButtons() {
-    const bool slotChosen = JvComboBox1->currentIndex() >= 0;
-    LMDButton9->setEnabled(slotChosen && selectedFormat() == convert::MarkupFormat::Bbcode);
-    LMDButton7->setEnabled(slotChosen);
+    const bool slotChosen = colourSlotList_->currentIndex() >= 0;
+    chooseColourButton_->setEnabled(slotChosen &&
+                                    selectedFormat() == convert::MarkupFormat::Bbcode);
+    saveColourButton_->setEnabled(slotChosen);
 }
 
 // "Wählen": the colour dialog starts at the colour in the edit, or at the colour last
 // confirmed in it when the edit names none; a confirmed colour goes into the edit and onto
 // the previews, nothing is stored.
-void MainWindow::LMDButton9Click() {
-    const QColor start = colourOfText(LMDEdit90->text()).value_or(lastDialogColour_);
+void MainWindow::onChooseColourClicked() {
+    const QColor start = colourOfText(colourTextEdit_->text()).value_or(lastDialogColour_);
     const std::optional<QColor> chosen = seams_.chooseColour(this, start);
     if (!chosen) {
         return;
     }
     lastDialogColour_ = *chosen;
-    LMDEdit90->setText(fromEngineText(settings::ColorToHtmlColor(toPlatformColour(*chosen))));
+    colourTextEdit_->setText(fromEngineText(settings::toHtmlColourCode(toPlatformColour(*chosen))));
     setPreviewColour(*chosen);
 }
 
 // "Farbe speichern": stores the format choice, then the edit's text in the chosen slot as
 // typed, with a "#" put in front of a bbcode colour that lacks one.
-void MainWindow::LMDButton7Click() {
-    const int slot = JvComboBox1->currentIndex();
+void MainWindow::onSaveColourClicked() {
+    const int slot = colourSlotList_->currentIndex();
     if (slot < 0) {
         return;
     }
@@ -130,9 +131,9 @@ void MainWindow::LMDButton7Click() {
     writeSettings([&] {
         settings::saveFormatChoice(file, format);
         const std::u32string text =
-            settings::colourTextToStore(toEngineText(LMDEdit90->text()), format);
-        if (fromEngineText(text) != LMDEdit90->text()) {
-            LMDEdit90->setText(fromEngineText(text));
+            settings::colourTextToStore(toEngineText(colourTextEdit_->text()), format);
+        if (fromEngineText(text) != colourTextEdit_->text()) {
+            colourTextEdit_->setText(fromEngineText(text));
         }
         if (!text.empty()) {
             file.writeString(settings::coloursSection,
@@ -144,7 +145,7 @@ void MainWindow::LMDButton7Click() {
 
 // "Standard": after the player's yes, the factory colours of the selected format; Messenger
 // has none. The editor then shows the chosen slot's new value.
-void MainWindow::LMDButton8Click() {
+void MainWindow::onStandardColoursClicked() {
     const std::optional<settings::FactoryColours> table =
         settings::factoryTableFor(selectedFormat());
     if (!table) {
@@ -157,30 +158,30 @@ void MainWindow::LMDButton8Click() {
         return;
     }
     writeSettings([&] { settings::writeFactoryColours(settings::IniFile(settingsPath_), *table); });
-    JvComboBox1Change();
+    onColourSlotChosen();
 }
 
 void MainWindow::seedColours() {
     settings::seedAbsentColourSlots(settings::IniFile(settingsPath_));
 }
 
-void MainWindow::LMDRadioButton9Click() {
-    if (LMDRadioButton9->isChecked()) {
-        LMDLabelFill585->setText(QStringLiteral("Hex:"));
+void MainWindow::onBbcodeClicked() {
+    if (bbcodeRadio_->isChecked()) {
+        colourTextLabel_->setText(QStringLiteral("Hex:"));
     }
     enableColourButtons();
 }
 
-void MainWindow::LMDRadioButton10Click() {
-    if (LMDRadioButton10->isChecked()) {
+void MainWindow::onRapitforumClicked() {
+    if (rapitforumRadio_->isChecked()) {
         // Without the colon, unlike the "Farbcode:" that start-up writes: the two captions
         // have always differed, and both are meant.
-        LMDLabelFill585->setText(QStringLiteral("Farbcode"));
+        colourTextLabel_->setText(QStringLiteral("Farbcode"));
     }
     enableColourButtons();
 }
 
-void MainWindow::LMDRadioButton12Click() {
+void MainWindow::onMessengerClicked() {
     enableColourButtons();
 }
 

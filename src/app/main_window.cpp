@@ -46,9 +46,9 @@ MainWindow::MainWindow(std::filesystem::path settingsPath, WindowSeams seams, QW
     setMinimumSize(narrowWidth, clientHeight);
     resize(narrowWidth, clientHeight);
     connectHandlers();
-    FormCreate();
+    startUp();
     centreOnScreen();
-    Memo1->setFocus();
+    reportMemo_->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -59,10 +59,10 @@ void MainWindow::showError(const QString& message) {
 
 // Start-up: caption, options from the settings file, previews, width, colour seeding, and the
 // automatic update check once the window is on screen.
-void MainWindow::FormCreate() {
-    Capt = composeCaption();
-    setWindowTitle(Capt);
-    LMDMemo1->clear();
+void MainWindow::startUp() {
+    baseCaption_ = composeCaption();
+    setWindowTitle(baseCaption_);
+    updateLog_->clear();
     const settings::OptionModel options = settings::loadOptions(settings::IniFile(settingsPath_));
     applyOptions(options);
     loadStartupPreviews();
@@ -72,7 +72,7 @@ void MainWindow::FormCreate() {
     if (!writeSettings([this] { seedColours(); })) {
         return;
     }
-    if (LMDCheckBox5->isChecked()) {
+    if (autoUpdateCheckBox_->isChecked()) {
         QTimer::singleShot(0, this, &MainWindow::startAutomaticUpdateCheck);
     }
 }
@@ -89,12 +89,12 @@ void MainWindow::centreOnScreen() {
 
 // The log pane stays hidden; its latest line shows in the status line.
 void MainWindow::appendLog(const QString& line) {
-    Memo4.append(line);
+    logLines_.append(line);
     showLatestLogLine();
 }
 
 void MainWindow::setStatusCaption(const QString& suffix) {
-    setWindowTitle(Capt + suffix);
+    setWindowTitle(baseCaption_ + suffix);
 }
 
 bool MainWindow::writeSettings(const std::function<void()>& write) {
@@ -104,15 +104,15 @@ bool MainWindow::writeSettings(const std::function<void()>& write) {
 // "Bearbeiten & Kopieren": converts the memo's report into the post, shows the post in the
 // memo and puts it on the clipboard. Colours come from the settings file at this moment. A
 // blank memo, or colours that cannot be read, leave memo and clipboard as they are.
-void MainWindow::Button2Click() {
-    if (Memo1->toPlainText().trimmed().isEmpty()) {
+void MainWindow::onConvertClicked() {
+    if (reportMemo_->toPlainText().trimmed().isEmpty()) {
         appendLog(QStringLiteral("KB nicht identifiziert!"));
         setStatusCaption(QStringLiteral(" - Kein KB!"));
         return;
     }
     const settings::IniColourSource colours{settings::IniFile(settingsPath_)};
     const convert::ConversionResult result =
-        convert::convertReport(memoTextForEngine(*Memo1), readConversionOptions(), colours);
+        convert::convertReport(memoTextForEngine(*reportMemo_), readConversionOptions(), colours);
     if (const std::optional<std::string> failure = colours.failure()) {
         appendLog(QString::fromStdString(*failure));
         return;
@@ -124,31 +124,31 @@ void MainWindow::showConversion(const convert::ConversionResult& result) {
     for (const std::u32string& line : result.log) {
         appendLog(fromEngineText(line));
     }
-    Memo2 = fromEngineText(result.firstRound);
-    Memo3 = fromEngineText(result.lastRound);
+    firstRoundBuffer_ = fromEngineText(result.firstRound);
+    lastRoundBuffer_ = fromEngineText(result.lastRound);
     const QString post = withNewlines(result.post);
-    Memo1->setPlainText(post);
+    reportMemo_->setPlainText(post);
     // After the memo took the post: any change of the memo from now on disables the title.
     threadTitle_ = fromEngineText(result.threadTitle);
-    Memo1->setThreadTitleAvailable(!threadTitle_.isEmpty());
+    reportMemo_->setThreadTitleAvailable(!threadTitle_.isEmpty());
     QGuiApplication::clipboard()->setText(post);
     appendLog(QStringLiteral("In die Zwischenablage kopiert"));
 }
 
 // "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it
 // is a report that can be converted.
-void MainWindow::LMDButton2Click() {
+void MainWindow::onPasteClicked() {
     takeInText(QGuiApplication::clipboard()->text());
 }
 
 // Empties the memo and inserts the text as the memo's own paste does, then tells by caption
 // and log whether it is a report. "Einfügen" and a drop onto the memo both come here.
 void MainWindow::takeInText(const QString& text) {
-    Memo1->clear();
-    Memo1->insertPlainText(text);
+    reportMemo_->clear();
+    reportMemo_->insertPlainText(text);
     appendLog(QStringLiteral("Einfügen aus Zwischenablage"));
     using convert::PastedText;
-    switch (convert::identifyPastedText(memoTextForEngine(*Memo1))) {
+    switch (convert::identifyPastedText(memoTextForEngine(*reportMemo_))) {
     case PastedText::ConvertedReport:
         setStatusCaption(QStringLiteral(" - KB schon einmal konvertiert!"));
         break;
@@ -157,7 +157,7 @@ void MainWindow::takeInText(const QString& text) {
         setStatusCaption(QStringLiteral(" - KB identifiziert"));
         break;
     case PastedText::NoReport:
-        Memo1->clear();
+        reportMemo_->clear();
         appendLog(QStringLiteral("KB nicht identifiziert!"));
         setStatusCaption(QStringLiteral(" - Kein KB!"));
         break;
@@ -165,28 +165,28 @@ void MainWindow::takeInText(const QString& text) {
 }
 
 // "Löschen": empties the memo and the round buffers; options and log stay.
-void MainWindow::LMDButton4Click() {
-    Memo1->clear();
-    Memo2.clear();
-    Memo3.clear();
+void MainWindow::onDeleteClicked() {
+    reportMemo_->clear();
+    firstRoundBuffer_.clear();
+    lastRoundBuffer_.clear();
     appendLog(QStringLiteral("KB gelöscht..."));
-    setWindowTitle(Capt);
+    setWindowTitle(baseCaption_);
 }
 
 // "Beenden": closes without saving anything.
-void MainWindow::LMDButton5Click() {
+void MainWindow::onQuitClicked() {
     close();
 }
 
 // "Optionen": shows or hides the options panel and keeps the choice in "Show" at once.
-void MainWindow::LMDButton1Click() {
+void MainWindow::onOptionsToggleClicked() {
     const bool show = !optionsPanelShown();
     showOptionsPanel(show);
     writeSettings([&] { settings::saveShowOptions(settings::IniFile(settingsPath_), show); });
 }
 
 // "Optionen speichern".
-void MainWindow::LMDButton6Click() {
+void MainWindow::onSaveOptionsClicked() {
     writeSettings(
         [this] { settings::saveOptions(settings::IniFile(settingsPath_), readOptions()); });
 }

@@ -67,11 +67,11 @@ class MainWindow : public QWidget {
     ~MainWindow() override;
 
     // The base caption; the window caption is this alone or with one status suffix.
-    const QString& baseCaption() const { return Capt; }
-    const QString& firstRoundBuffer() const { return Memo2; }
-    const QString& lastRoundBuffer() const { return Memo3; }
+    const QString& baseCaption() const { return baseCaption_; }
+    const QString& firstRoundBuffer() const { return firstRoundBuffer_; }
+    const QString& lastRoundBuffer() const { return lastRoundBuffer_; }
     // Status lines of pasting, deleting and converting; nothing clears them.
-    const QStringList& logLines() const { return Memo4; }
+    const QStringList& logLines() const { return logLines_; }
 
     // The general error report: every error the user must see goes through here.
     void showError(const QString& message);
@@ -166,31 +166,32 @@ class MainWindow : public QWidget {
     // Runs a write to the settings file; a failed write goes to the error report.
     bool writeSettings(const std::function<void()>& write);
 
-    // Event handlers, named after their control and event.
-    void FormCreate();
-    void Button2Click();
-    void LMDButton1Click();
-    void LMDButton2Click();
-    void LMDButton4Click();
-    void LMDButton5Click();
-    void LMDButton6Click();
-    void LMDButton7Click();
-    void LMDButton8Click();
-    void LMDButton9Click();
-    void LMDButton10Click();
-    void LMDButton11Click();
-    void LMDButton12Click();
-    void LMDButton13Click();
-    void LMDFill1Click();
-    void JvComboBox1Change();
-    void LMDRadioButton9Click();
-    void LMDRadioButton10Click();
-    void LMDRadioButton11Click();
-    void LMDRadioButton12Click();
-    void LMDSpinEdit1Change();
-    void LMDSpinEdit2Change();
-    void Timer1Timer();
-    void Testupdate();
+    // Event handlers, named after their control and event; the comment gives the name each
+    // handler has always had.
+    void startUp();                       // FormCreate
+    void onConvertClicked();              // Button2Click
+    void onOptionsToggleClicked();        // LMDButton1Click
+    void onPasteClicked();                // LMDButton2Click
+    void onDeleteClicked();               // LMDButton4Click
+    void onQuitClicked();                 // LMDButton5Click
+    void onSaveOptionsClicked();          // LMDButton6Click
+    void onSaveColourClicked();           // LMDButton7Click
+    void onStandardColoursClicked();      // LMDButton8Click
+    void onChooseColourClicked();         // LMDButton9Click
+    void onAboutClicked();                // LMDButton10Click
+    void onHelpClicked();                 // LMDButton11Click
+    void onCheckUpdatesClicked();         // LMDButton12Click
+    void onDownloadPageClicked();         // LMDButton13Click
+    void onBannerClicked();               // LMDFill1Click
+    void onColourSlotChosen();            // JvComboBox1Change
+    void onBbcodeClicked();               // LMDRadioButton9Click
+    void onRapitforumClicked();           // LMDRadioButton10Click
+    void onSideLabelsClicked();           // LMDRadioButton11Click
+    void onMessengerClicked();            // LMDRadioButton12Click
+    void onAttackerSmileyNumberChanged(); // LMDSpinEdit1Change
+    void onDefenderSmileyNumberChanged(); // LMDSpinEdit2Change
+    void onUpdatesTabBlink();             // Timer1Timer
+    void startUpdateCheck();              // Testupdate
     void startAutomaticUpdateCheck();
     void updateFound(bool newerFound);
     void updateFailed(const QString& reason);
@@ -199,96 +200,98 @@ class MainWindow : public QWidget {
 
     std::filesystem::path settingsPath_;
     WindowSeams seams_;
-    QString Capt;
-    QString Memo2;
-    QString Memo3;
-    QStringList Memo4;
+    QString baseCaption_;      // Capt
+    QString firstRoundBuffer_; // Memo2
+    QString lastRoundBuffer_;  // Memo3
+    QStringList logLines_;     // Memo4
     QColor lastDialogColour_{Qt::black};
     update::UpdateCheck* updateCheck_ = nullptr;
     bool automaticUpdateCheck_ = false; // the running check is the one of the start-up
     PreviewWindow* preview_ = nullptr;
     QString threadTitle_; // of the last converted report
 
-    // The controls keep the names they have always had (tests and the settings rows refer
-    // to them); the comment beside each gives its caption or what it is.
+    // Each control's Qt object name is the name it has always had (the tests find it by that
+    // name); the comment beside each member gives that name and the control's caption.
     // Main window.
-    SideBanner* LMDFill1 = nullptr;       // banner "Tarvolin - V…"; a click opens the about box
-    ReportMemo* Memo1 = nullptr;          // the report memo: the pasted report, then the post
-    QCheckBox* LMDCheckBox12 = nullptr;   // "SaveKB-Link:"
-    QLineEdit* LMDEdit4 = nullptr;        // the link address beside it
-    QPushButton* LMDButton2 = nullptr;    // "Einfügen"
-    QPushButton* LMDButton3 = nullptr;    // "Bearbeiten & Kopieren" (runs Button2Click)
-    QPushButton* LMDButton4 = nullptr;    // "Löschen"
-    QPushButton* LMDButton11 = nullptr;   // "Hilfe"
-    QPushButton* LMDButton10 = nullptr;   // "Über Tarvolin"
-    QPushButton* LMDButton5 = nullptr;    // "Beenden"
-    QPushButton* LMDButton1 = nullptr;    // "Optionen", the tall toggle of the options panel
-    QTabWidget* JvPageControl1 = nullptr; // the options tabs
-    QPushButton* LMDButton6 = nullptr;    // "Optionen speichern"
-    QStatusBar* StatusBar1 = nullptr;     // the latest line of the log
+    SideBanner* banner_ = nullptr;             // LMDFill1, "Tarvolin - V…"; opens the about box
+    ReportMemo* reportMemo_ = nullptr;         // Memo1: the pasted report, then the post
+    QCheckBox* reportLinkCheckBox_ = nullptr;  // LMDCheckBox12, "SaveKB-Link:"
+    QLineEdit* reportLinkEdit_ = nullptr;      // LMDEdit4, the link address beside it
+    QPushButton* pasteButton_ = nullptr;       // LMDButton2, "Einfügen"
+    QPushButton* convertButton_ = nullptr;     // LMDButton3, "Bearbeiten & Kopieren"
+    QPushButton* deleteButton_ = nullptr;      // LMDButton4, "Löschen"
+    QPushButton* helpButton_ = nullptr;        // LMDButton11, "Hilfe"
+    QPushButton* aboutButton_ = nullptr;       // LMDButton10, "Über Tarvolin"
+    QPushButton* quitButton_ = nullptr;        // LMDButton5, "Beenden"
+    QPushButton* optionsToggle_ = nullptr;     // LMDButton1, "Optionen", the tall toggle
+    QTabWidget* optionsTabs_ = nullptr;        // JvPageControl1
+    QPushButton* saveOptionsButton_ = nullptr; // LMDButton6, "Optionen speichern"
+    QStatusBar* statusLine_ = nullptr;         // StatusBar1, the latest line of the log
     std::vector<FollowingControl> followingControls_;
 
     // Tab "Allgemein".
-    QCheckBox* LMDCheckBox2 = nullptr;        // "Techs entfernen"
-    QCheckBox* LMDCheckBox1 = nullptr;        // "Schiffszahl entfernen"
-    QCheckBox* LMDCheckBox6 = nullptr;        // "KB einfärben"
-    QCheckBox* LMDCheckBox7 = nullptr;        // "KB in Quote-Tags"
-    QCheckBox* LMDCheckBox3 = nullptr;        // "ausrichten:"
-    QComboBox* JvComboBox2 = nullptr;         // alignment: left, center, right
-    QRadioButton* LMDRadioButton9 = nullptr;  // "bbcode"
-    QRadioButton* LMDRadioButton10 = nullptr; // "rapitforum"
-    QRadioButton* LMDRadioButton12 = nullptr; // "Messenger"
+    QCheckBox* removeTechsCheckBox_ = nullptr;     // LMDCheckBox2, "Techs entfernen"
+    QCheckBox* removeShipCountCheckBox_ = nullptr; // LMDCheckBox1, "Schiffszahl entfernen"
+    QCheckBox* colourizeCheckBox_ = nullptr;       // LMDCheckBox6, "KB einfärben"
+    QCheckBox* quoteTagsCheckBox_ = nullptr;       // LMDCheckBox7, "KB in Quote-Tags"
+    QCheckBox* alignCheckBox_ = nullptr;           // LMDCheckBox3, "ausrichten:"
+    QComboBox* alignmentList_ = nullptr;           // JvComboBox2: left, center, right
+    QRadioButton* bbcodeRadio_ = nullptr;          // LMDRadioButton9, "bbcode"
+    QRadioButton* rapitforumRadio_ = nullptr;      // LMDRadioButton10, "rapitforum"
+    QRadioButton* messengerRadio_ = nullptr;       // LMDRadioButton12, "Messenger"
     QButtonGroup* formatGroup_ = nullptr;
-    QCheckBox* LMDCheckBox13 = nullptr; // "Bilanz anhängen", in the free room below the formats
-    QLineEdit* LMDEdit1 = nullptr;      // shortening "Text:"
-    QRadioButton* LMDRadioButton1 = nullptr; // "1. Rund+Text+letzte Runde"
-    QRadioButton* LMDRadioButton2 = nullptr; // "Zusammenfassung"
+    // LMDCheckBox13, "Bilanz anhängen", in the free room below the formats.
+    QCheckBox* balanceCheckBox_ = nullptr;
+    QLineEdit* shorteningTextEdit_ = nullptr;        // LMDEdit1, shortening "Text:"
+    QRadioButton* firstAndLastRoundRadio_ = nullptr; // LMDRadioButton1, "1. Rund+Text+…"
+    QRadioButton* summaryRadio_ = nullptr;           // LMDRadioButton2, "Zusammenfassung"
     QButtonGroup* shorteningGroup_ = nullptr;
 
     // Tab "Farben".
-    QComboBox* JvComboBox1 = nullptr;  // "Objekt:", the colour slot list
-    QLabel* LMDLabelFill585 = nullptr; // "Hex:" or "Farbcode:", the label of the colour text
-    QLineEdit* LMDEdit90 = nullptr;    // the colour text of the slot
-    QLabel* LMDLabelFill587 = nullptr; // colour preview on a white background
-    QLabel* LMDLabelFill589 = nullptr; // colour preview on a black background
-    QPushButton* LMDButton9 = nullptr; // "Wählen", the colour dialog
-    QPushButton* LMDButton7 = nullptr; // "Farbe speichern"
-    QPushButton* LMDButton8 = nullptr; // "Standard", the factory colours of the format
+    QComboBox* colourSlotList_ = nullptr;          // JvComboBox1, "Objekt:"
+    QLabel* colourTextLabel_ = nullptr;            // LMDLabelFill585, "Hex:" or "Farbcode:"
+    QLineEdit* colourTextEdit_ = nullptr;          // LMDEdit90, the colour text of the slot
+    QLabel* lightColourPreview_ = nullptr;         // LMDLabelFill587, "Farbe" on a white background
+    QLabel* darkColourPreview_ = nullptr;          // LMDLabelFill589, "Farbe" on a black background
+    QPushButton* chooseColourButton_ = nullptr;    // LMDButton9, "Wählen", the colour dialog
+    QPushButton* saveColourButton_ = nullptr;      // LMDButton7, "Farbe speichern"
+    QPushButton* standardColoursButton_ = nullptr; // LMDButton8, "Standard"
 
     // Tab "Koordinaten".
-    QRadioButton* LMDRadioButton3 = nullptr;  // "(1:1:1)", coordinates kept
-    QRadioButton* LMDRadioButton4 = nullptr;  // "(x:x:x)", coordinates masked
-    QRadioButton* LMDRadioButton5 = nullptr;  // "()", coordinates emptied
-    QRadioButton* LMDRadioButton11 = nullptr; // "(        / Text)", side labels
-    QLabel* LMDNImage16 = nullptr;            // the smiley inside the "(        / Text)" caption
+    QRadioButton* keepCoordinatesRadio_ = nullptr;  // LMDRadioButton3, "(1:1:1)"
+    QRadioButton* maskCoordinatesRadio_ = nullptr;  // LMDRadioButton4, "(x:x:x)"
+    QRadioButton* emptyCoordinatesRadio_ = nullptr; // LMDRadioButton5, "()"
+    QRadioButton* sideLabelsRadio_ = nullptr;       // LMDRadioButton11, "(        / Text)"
+    QLabel* sideLabelsSmiley_ = nullptr;            // LMDNImage16, in that caption's blank
     QButtonGroup* coordinateGroup_ = nullptr;
-    QRadioButton* LMDRadioButton46 = nullptr; // attacker "Smilie"
-    ArrowSpinBox* LMDSpinEdit1 = nullptr;     // attacker smiley number
-    QLabel* LMDNImage17 = nullptr;            // attacker smiley preview
-    QRadioButton* LMDRadioButton47 = nullptr; // attacker "Text"
-    QLineEdit* LMDEdit2 = nullptr;            // attacker label text
+    QRadioButton* attackerSmileyRadio_ = nullptr;  // LMDRadioButton46, attacker "Smilie"
+    ArrowSpinBox* attackerSmileyNumber_ = nullptr; // LMDSpinEdit1
+    QLabel* attackerSmileyPreview_ = nullptr;      // LMDNImage17
+    QRadioButton* attackerTextRadio_ = nullptr;    // LMDRadioButton47, attacker "Text"
+    QLineEdit* attackerTextEdit_ = nullptr;        // LMDEdit2
     QButtonGroup* attackerGroup_ = nullptr;
-    QRadioButton* LMDRadioButton48 = nullptr; // defender "Smilie"
-    ArrowSpinBox* LMDSpinEdit2 = nullptr;     // defender smiley number
-    QLabel* LMDNImage18 = nullptr;            // defender smiley preview
-    QRadioButton* LMDRadioButton49 = nullptr; // defender "Text"
-    QLineEdit* LMDEdit3 = nullptr;            // defender label text
+    QRadioButton* defenderSmileyRadio_ = nullptr;  // LMDRadioButton48, defender "Smilie"
+    ArrowSpinBox* defenderSmileyNumber_ = nullptr; // LMDSpinEdit2
+    QLabel* defenderSmileyPreview_ = nullptr;      // LMDNImage18
+    QRadioButton* defenderTextRadio_ = nullptr;    // LMDRadioButton49, defender "Text"
+    QLineEdit* defenderTextEdit_ = nullptr;        // LMDEdit3
     QButtonGroup* defenderGroup_ = nullptr;
-    QLineEdit* LMDEdit5 = nullptr; // "Smiley-Adresse:", the folder of the posts' smileys
+    QLineEdit* smileyAddressEdit_ = nullptr; // LMDEdit5, "Smiley-Adresse:", the smileys' folder
 
     // Tab "Typenanzeige".
-    QRadioButton* LMDRadioButton7 = nullptr; // "Nebeneinander"
-    QRadioButton* LMDRadioButton6 = nullptr; // "Old School"
-    QRadioButton* LMDRadioButton8 = nullptr; // "Untereinander"
+    QRadioButton* sideBySideRadio_ = nullptr; // LMDRadioButton7, "Nebeneinander"
+    QRadioButton* oldSchoolRadio_ = nullptr;  // LMDRadioButton6, "Old School"
+    QRadioButton* stackedRadio_ = nullptr;    // LMDRadioButton8, "Untereinander"
     QButtonGroup* fleetLayoutGroup_ = nullptr;
 
     // Tab " Updates ".
     static inline const QString updatesTabCaption = QStringLiteral(" &Updates ");
-    QCheckBox* LMDCheckBox5 = nullptr;  // "Automatisch nach Updates suchen"
-    QPushButton* LMDButton12 = nullptr; // "Jetzt nach Updates suchen"
-    QPlainTextEdit* LMDMemo1 = nullptr; // "Suchergebnis:", the update check's log
-    QPushButton* LMDButton13 = nullptr; // "Downloadseite öffnen"
-    QTimer* Timer1 = nullptr;           // blinks the " Updates " tab once a newer version was found
+    QCheckBox* autoUpdateCheckBox_ = nullptr;   // LMDCheckBox5, "Automatisch nach Updates …"
+    QPushButton* checkUpdatesButton_ = nullptr; // LMDButton12, "Jetzt nach Updates suchen"
+    QPlainTextEdit* updateLog_ = nullptr;       // LMDMemo1, "Suchergebnis:"
+    QPushButton* downloadPageButton_ = nullptr; // LMDButton13, "Downloadseite öffnen"
+    // Timer1: blinks the " Updates " tab once a newer version was found.
+    QTimer* updatesTabBlinkTimer_ = nullptr;
 };
 
 } // namespace tarvolin::app

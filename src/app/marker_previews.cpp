@@ -61,9 +61,10 @@ QString MainWindow::loadSmiley(QLabel& image, int number, bool thumbnail) {
 // Missing pictures are reported together in one message, each once though two previews may
 // want it, and start-up goes on, so every option after them still arrives in its control.
 void MainWindow::loadStartupPreviews() {
-    const QString failures[] = {loadSmiley(*LMDNImage16, 1, true),
-                                loadSmiley(*LMDNImage17, LMDSpinEdit1->value(), false),
-                                loadSmiley(*LMDNImage18, LMDSpinEdit2->value(), false)};
+    const QString failures[] = {
+        loadSmiley(*sideLabelsSmiley_, 1, true),
+        loadSmiley(*attackerSmileyPreview_, attackerSmileyNumber_->value(), false),
+        loadSmiley(*defenderSmileyPreview_, defenderSmileyNumber_->value(), false)};
     QStringList reported;
     for (const QString& failure : failures) {
         if (!failure.isEmpty() && !reported.contains(failure)) {
@@ -82,16 +83,16 @@ void MainWindow::refreshSidePreview(QLabel& image, int number) {
     }
 }
 
-void MainWindow::LMDSpinEdit1Change() {
-    refreshSidePreview(*LMDNImage17, LMDSpinEdit1->value());
+void MainWindow::onAttackerSmileyNumberChanged() {
+    refreshSidePreview(*attackerSmileyPreview_, attackerSmileyNumber_->value());
 }
 
-void MainWindow::LMDSpinEdit2Change() {
-    refreshSidePreview(*LMDNImage18, LMDSpinEdit2->value());
+void MainWindow::onDefenderSmileyNumberChanged() {
+    refreshSidePreview(*defenderSmileyPreview_, defenderSmileyNumber_->value());
 }
 
 // Choosing the image markers gives each side that has no marker choice yet its smiley.
-void MainWindow::LMDRadioButton11Click() {
+void MainWindow::onSideLabelsClicked() {
     convert::Options options = readConversionOptions();
     convert::giveSidesAMarker(options);
     applySideMarkers(options);

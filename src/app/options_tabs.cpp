@@ -96,51 +96,55 @@ QWidget* MainWindow::buildGeneralTab() {
     QWidget* tab = newTab(QStringLiteral("TabSheet1"));
     auto* general = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox1"), {6, 4, 170, 134},
                                            QStringLiteral("Allgemein"));
-    LMDCheckBox2 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox2"),
-                                          {10, 22, 155, 17}, QStringLiteral("Techs entfernen"));
-    LMDCheckBox1 =
+    removeTechsCheckBox_ =
+        placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox2"), {10, 22, 155, 17},
+                               QStringLiteral("Techs entfernen"));
+    removeShipCountCheckBox_ =
         placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox1"), {10, 44, 155, 17},
                                QStringLiteral("Schiffszahl entfernen"));
-    LMDCheckBox6 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox6"),
-                                          {10, 66, 155, 17}, QStringLiteral("KB einfärben"));
-    LMDCheckBox7 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox7"),
-                                          {10, 88, 155, 17}, QStringLiteral("KB in Quote-Tags"));
-    LMDCheckBox3 = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox3"),
-                                          {10, 110, 82, 17}, QStringLiteral("ausrichten:"));
-    JvComboBox2 = placeWidget<QComboBox>(general, QStringLiteral("JvComboBox2"), {94, 107, 68, 22});
-    JvComboBox2->addItems(
+    colourizeCheckBox_ = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox6"),
+                                                {10, 66, 155, 17}, QStringLiteral("KB einfärben"));
+    quoteTagsCheckBox_ =
+        placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox7"), {10, 88, 155, 17},
+                               QStringLiteral("KB in Quote-Tags"));
+    alignCheckBox_ = placeWidget<QCheckBox>(general, QStringLiteral("LMDCheckBox3"),
+                                            {10, 110, 82, 17}, QStringLiteral("ausrichten:"));
+    alignmentList_ =
+        placeWidget<QComboBox>(general, QStringLiteral("JvComboBox2"), {94, 107, 68, 22});
+    alignmentList_->addItems(
         {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")});
 
     auto* format = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox2"), {182, 4, 143, 134},
                                           QStringLiteral("Format"));
-    LMDRadioButton9 = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton9"),
-                                                {10, 22, 125, 17}, QStringLiteral("bbcode"));
-    LMDRadioButton10 = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton10"),
+    bbcodeRadio_ = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton9"),
+                                             {10, 22, 125, 17}, QStringLiteral("bbcode"));
+    rapitforumRadio_ = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton10"),
                                                  {10, 44, 125, 17}, QStringLiteral("rapitforum"));
-    LMDRadioButton12 = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton12"),
-                                                 {10, 66, 125, 17}, QStringLiteral("Messenger"));
+    messengerRadio_ = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton12"),
+                                                {10, 66, 125, 17}, QStringLiteral("Messenger"));
     formatGroup_ = groupOf(this, QStringLiteral("FormatGroup"),
-                           {LMDRadioButton9, LMDRadioButton10, LMDRadioButton12});
-    LMDRadioButton9->setChecked(true);
+                           {bbcodeRadio_, rapitforumRadio_, messengerRadio_});
+    bbcodeRadio_->setChecked(true);
     // Not a format: it found its room here, a row below the format buttons.
-    LMDCheckBox13 = placeWidget<QCheckBox>(format, QStringLiteral("LMDCheckBox13"),
-                                           {10, 110, 125, 17}, QStringLiteral("Bilanz anhängen"));
+    balanceCheckBox_ =
+        placeWidget<QCheckBox>(format, QStringLiteral("LMDCheckBox13"), {10, 110, 125, 17},
+                               QStringLiteral("Bilanz anhängen"));
 
     auto* shortening = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox3"),
                                               {6, 144, 319, 88}, QStringLiteral("Kürzen"));
     placeWidget<QLabel>(shortening, QStringLiteral("LMDLabel1"), {10, 23, 32, 17},
                         QStringLiteral("Text:"));
-    LMDEdit1 = placeWidget<QLineEdit>(shortening, QStringLiteral("LMDEdit1"), {44, 20, 265, 21});
-    LMDEdit1->setText(QStringLiteral("Kabooom..."));
-    LMDRadioButton1 =
+    shorteningTextEdit_ =
+        placeWidget<QLineEdit>(shortening, QStringLiteral("LMDEdit1"), {44, 20, 265, 21});
+    shorteningTextEdit_->setText(QStringLiteral("Kabooom..."));
+    firstAndLastRoundRadio_ =
         placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton1"), {10, 46, 295, 17},
                                   QStringLiteral("1. Rund+Text+letzte Runde"));
-    LMDRadioButton2 =
-        placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton2"), {10, 66, 295, 17},
-                                  QStringLiteral("Zusammenfassung"));
+    summaryRadio_ = placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton2"),
+                                              {10, 66, 295, 17}, QStringLiteral("Zusammenfassung"));
     shorteningGroup_ =
-        groupOf(this, QStringLiteral("ShorteningGroup"), {LMDRadioButton1, LMDRadioButton2});
-    LMDRadioButton1->setChecked(true);
+        groupOf(this, QStringLiteral("ShorteningGroup"), {firstAndLastRoundRadio_, summaryRadio_});
+    firstAndLastRoundRadio_->setChecked(true);
     return tab;
 }
 
@@ -150,30 +154,32 @@ QWidget* MainWindow::buildColourTab() {
                                            QStringLiteral("Farben"));
     placeWidget<QLabel>(colours, QStringLiteral("LMDLabelFill583"), {12, 25, 62, 17},
                         QStringLiteral("Objekt:"));
-    JvComboBox1 = placeWidget<QComboBox>(colours, QStringLiteral("JvComboBox1"), {80, 22, 226, 22});
+    colourSlotList_ =
+        placeWidget<QComboBox>(colours, QStringLiteral("JvComboBox1"), {80, 22, 226, 22});
     for (const settings::ColourSlot& slot : settings::colourSlots) {
-        JvComboBox1->addItem(QString::fromStdU32String(std::u32string(slot.name)));
+        colourSlotList_->addItem(QString::fromStdU32String(std::u32string(slot.name)));
     }
-    JvComboBox1->setPlaceholderText(QStringLiteral("Bitte auswählen"));
-    JvComboBox1->setCurrentIndex(-1);
-    JvComboBox1->setMaxVisibleItems(static_cast<int>(settings::colourSlots.size()));
+    colourSlotList_->setPlaceholderText(QStringLiteral("Bitte auswählen"));
+    colourSlotList_->setCurrentIndex(-1);
+    colourSlotList_->setMaxVisibleItems(static_cast<int>(settings::colourSlots.size()));
 
-    LMDLabelFill585 = placeWidget<QLabel>(colours, QStringLiteral("LMDLabelFill585"),
-                                          {12, 55, 62, 17}, QStringLiteral("Hex:"));
-    LMDEdit90 = placeWidget<QLineEdit>(colours, QStringLiteral("LMDEdit90"), {80, 52, 140, 22});
-    LMDButton9 = placeButton(colours, QStringLiteral("LMDButton9"), {228, 51, 78, 24},
-                             QStringLiteral("Wählen"));
-    LMDLabelFill587 =
+    colourTextLabel_ = placeWidget<QLabel>(colours, QStringLiteral("LMDLabelFill585"),
+                                           {12, 55, 62, 17}, QStringLiteral("Hex:"));
+    colourTextEdit_ =
+        placeWidget<QLineEdit>(colours, QStringLiteral("LMDEdit90"), {80, 52, 140, 22});
+    chooseColourButton_ = placeButton(colours, QStringLiteral("LMDButton9"), {228, 51, 78, 24},
+                                      QStringLiteral("Wählen"));
+    lightColourPreview_ =
         colourPreview(colours, QStringLiteral("Panel36"), QStringLiteral("LMDLabelFill587"),
                       {80, 84, 110, 30}, Qt::white);
-    LMDLabelFill589 =
+    darkColourPreview_ =
         colourPreview(colours, QStringLiteral("Panel37"), QStringLiteral("LMDLabelFill589"),
                       {196, 84, 110, 30}, Qt::black);
     showPlainColourPreviews();
-    LMDButton7 = placeButton(colours, QStringLiteral("LMDButton7"), {80, 126, 140, 25},
-                             QStringLiteral("Farbe speichern"));
-    LMDButton8 = placeButton(colours, QStringLiteral("LMDButton8"), {228, 126, 78, 25},
-                             QStringLiteral("Standard"));
+    saveColourButton_ = placeButton(colours, QStringLiteral("LMDButton7"), {80, 126, 140, 25},
+                                    QStringLiteral("Farbe speichern"));
+    standardColoursButton_ = placeButton(colours, QStringLiteral("LMDButton8"), {228, 126, 78, 25},
+                                         QStringLiteral("Standard"));
     return tab;
 }
 
@@ -181,35 +187,36 @@ QWidget* MainWindow::buildCoordinatesTab() {
     QWidget* tab = newTab(QStringLiteral("TabSheet3"));
     auto* display = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox5"), {6, 4, 319, 94},
                                            QStringLiteral("Darstellung"));
-    LMDRadioButton3 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton3"),
-                                                {10, 22, 85, 17}, QStringLiteral("(1:1:1)"));
-    LMDRadioButton4 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton4"),
-                                                {100, 22, 85, 17}, QStringLiteral("(x:x:x)"));
-    LMDRadioButton5 = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton5"),
-                                                {190, 22, 85, 17}, QStringLiteral("()"));
-    LMDRadioButton11 =
+    keepCoordinatesRadio_ = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton3"),
+                                                      {10, 22, 85, 17}, QStringLiteral("(1:1:1)"));
+    maskCoordinatesRadio_ = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton4"),
+                                                      {100, 22, 85, 17}, QStringLiteral("(x:x:x)"));
+    emptyCoordinatesRadio_ = placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton5"),
+                                                       {190, 22, 85, 17}, QStringLiteral("()"));
+    sideLabelsRadio_ =
         placeWidget<QRadioButton>(display, QStringLiteral("LMDRadioButton11"), {10, 44, 120, 19},
                                   QStringLiteral("(        / Text)"));
     const QString tooltip =
         QStringLiteral("Einige Foren unterstützen nur eine begrenzte Anzahl von Bildern pro Post!");
-    LMDRadioButton11->setToolTip(tooltip);
-    const int imageLeft = LMDRadioButton11->x() + captionGapLeft(*LMDRadioButton11) +
-                          (captionGapWidth(*LMDRadioButton11) - 17) / 2;
-    LMDNImage16 = placeWidget<QLabel>(display, QStringLiteral("LMDNImage16"),
-                                      {imageLeft, LMDRadioButton11->y() + 1, 17, 17});
-    LMDNImage16->setToolTip(tooltip);
+    sideLabelsRadio_->setToolTip(tooltip);
+    const int imageLeft = sideLabelsRadio_->x() + captionGapLeft(*sideLabelsRadio_) +
+                          (captionGapWidth(*sideLabelsRadio_) - 17) / 2;
+    sideLabelsSmiley_ = placeWidget<QLabel>(display, QStringLiteral("LMDNImage16"),
+                                            {imageLeft, sideLabelsRadio_->y() + 1, 17, 17});
+    sideLabelsSmiley_->setToolTip(tooltip);
     // Clicks on the picture reach the radio button beneath it, as if on its caption.
-    LMDNImage16->setAttribute(Qt::WA_TransparentForMouseEvents);
-    coordinateGroup_ =
-        groupOf(this, QStringLiteral("CoordinateGroup"),
-                {LMDRadioButton3, LMDRadioButton4, LMDRadioButton5, LMDRadioButton11});
-    LMDRadioButton4->setChecked(true);
+    sideLabelsSmiley_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    coordinateGroup_ = groupOf(
+        this, QStringLiteral("CoordinateGroup"),
+        {keepCoordinatesRadio_, maskCoordinatesRadio_, emptyCoordinatesRadio_, sideLabelsRadio_});
+    maskCoordinatesRadio_->setChecked(true);
     placeWidget<QLabel>(display, QStringLiteral("LMDLabel5"), {10, 69, 92, 17},
                         QStringLiteral("Smiley-Adresse:"));
-    LMDEdit5 = placeWidget<QLineEdit>(display, QStringLiteral("LMDEdit5"), {104, 66, 205, 21});
-    LMDEdit5->setPlaceholderText(QString::fromStdU32String(build::smileyBaseUrl));
-    LMDEdit5->setToolTip(QStringLiteral("Ordner der Smilies im Post (…/3.gif); leer: ") +
-                         QString::fromStdU32String(build::smileyBaseUrl));
+    smileyAddressEdit_ =
+        placeWidget<QLineEdit>(display, QStringLiteral("LMDEdit5"), {104, 66, 205, 21});
+    smileyAddressEdit_->setPlaceholderText(QString::fromStdU32String(build::smileyBaseUrl));
+    smileyAddressEdit_->setToolTip(QStringLiteral("Ordner der Smilies im Post (…/3.gif); leer: ") +
+                                   QString::fromStdU32String(build::smileyBaseUrl));
     buildAttackerGroup(tab);
     buildDefenderGroup(tab);
     return tab;
@@ -243,32 +250,32 @@ void MainWindow::buildSideGroup(QWidget* tab, const SideGroupNames& names, SideC
 }
 
 void MainWindow::buildAttackerGroup(QWidget* tab) {
-    buildSideGroup(
-        tab,
-        {QStringLiteral("LMDGroupBox6"), QStringLiteral("Angreifer"), 6,
-         QStringLiteral("LMDRadioButton46"), QStringLiteral("LMDSpinEdit1"),
-         QStringLiteral("LMDNImage17"), QStringLiteral("LMDRadioButton47"),
-         QStringLiteral("LMDEdit2"), QStringLiteral("AttackerGroup")},
-        {LMDRadioButton46, LMDSpinEdit1, LMDNImage17, LMDRadioButton47, LMDEdit2, attackerGroup_});
+    buildSideGroup(tab,
+                   {QStringLiteral("LMDGroupBox6"), QStringLiteral("Angreifer"), 6,
+                    QStringLiteral("LMDRadioButton46"), QStringLiteral("LMDSpinEdit1"),
+                    QStringLiteral("LMDNImage17"), QStringLiteral("LMDRadioButton47"),
+                    QStringLiteral("LMDEdit2"), QStringLiteral("AttackerGroup")},
+                   {attackerSmileyRadio_, attackerSmileyNumber_, attackerSmileyPreview_,
+                    attackerTextRadio_, attackerTextEdit_, attackerGroup_});
 }
 
 void MainWindow::buildDefenderGroup(QWidget* tab) {
-    buildSideGroup(
-        tab,
-        {QStringLiteral("LMDGroupBox7"), QStringLiteral("Verteidiger"), 170,
-         QStringLiteral("LMDRadioButton48"), QStringLiteral("LMDSpinEdit2"),
-         QStringLiteral("LMDNImage18"), QStringLiteral("LMDRadioButton49"),
-         QStringLiteral("LMDEdit3"), QStringLiteral("DefenderGroup")},
-        {LMDRadioButton48, LMDSpinEdit2, LMDNImage18, LMDRadioButton49, LMDEdit3, defenderGroup_});
+    buildSideGroup(tab,
+                   {QStringLiteral("LMDGroupBox7"), QStringLiteral("Verteidiger"), 170,
+                    QStringLiteral("LMDRadioButton48"), QStringLiteral("LMDSpinEdit2"),
+                    QStringLiteral("LMDNImage18"), QStringLiteral("LMDRadioButton49"),
+                    QStringLiteral("LMDEdit3"), QStringLiteral("DefenderGroup")},
+                   {defenderSmileyRadio_, defenderSmileyNumber_, defenderSmileyPreview_,
+                    defenderTextRadio_, defenderTextEdit_, defenderGroup_});
 }
 
 QWidget* MainWindow::buildFleetLayoutTab() {
     QWidget* tab = newTab(QStringLiteral("TabSheet4"));
-    LMDRadioButton7 = placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton7"),
-                                                {12, 10, 200, 17}, QStringLiteral("Nebeneinander"));
+    sideBySideRadio_ = placeWidget<QRadioButton>(
+        tab, QStringLiteral("LMDRadioButton7"), {12, 10, 200, 17}, QStringLiteral("Nebeneinander"));
     layoutSample(tab, QStringLiteral("SampleNebeneinander"), {32, 30, 280, 24},
                  QStringLiteral("1 Jäger, 4 Schlachts., 3 Kreuzer"));
-    LMDRadioButton6 = placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton6"),
+    oldSchoolRadio_ = placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton6"),
                                                 {12, 64, 200, 17}, QStringLiteral("Old School"));
     layoutSample(tab, QStringLiteral("SampleOldSchool"), {32, 84, 280, 40},
                  QStringLiteral("<table cellspacing=0 cellpadding=0>"
@@ -276,32 +283,32 @@ QWidget* MainWindow::buildFleetLayoutTab() {
                                 "<td>Kreuzer</td></tr>"
                                 "<tr><td align=center>1</td><td align=center>4</td>"
                                 "<td align=center>3</td></tr></table>"));
-    LMDRadioButton8 =
-        placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton8"), {12, 134, 200, 17},
-                                  QStringLiteral("Untereinander"));
+    stackedRadio_ = placeWidget<QRadioButton>(tab, QStringLiteral("LMDRadioButton8"),
+                                              {12, 134, 200, 17}, QStringLiteral("Untereinander"));
     layoutSample(tab, QStringLiteral("SampleUntereinander"), {32, 154, 280, 52},
                  QStringLiteral("1 Jäger,<br>4 Schlachts.,<br>3 Kreuzer"));
     fleetLayoutGroup_ = groupOf(this, QStringLiteral("FleetLayoutGroup"),
-                                {LMDRadioButton7, LMDRadioButton6, LMDRadioButton8});
+                                {sideBySideRadio_, oldSchoolRadio_, stackedRadio_});
     return tab;
 }
 
 QWidget* MainWindow::buildUpdatesTab() {
     QWidget* tab = newTab(QStringLiteral("TabSheet5"));
-    LMDCheckBox5 = placeWidget<QCheckBox>(tab, QStringLiteral("LMDCheckBox5"), {12, 12, 305, 17},
-                                          QStringLiteral("Automatisch nach Updates suchen"));
-    LMDButton12 = placeButton(tab, QStringLiteral("LMDButton12"), {12, 36, 180, 25},
-                              QStringLiteral("Jetzt nach Updates suchen"));
+    autoUpdateCheckBox_ =
+        placeWidget<QCheckBox>(tab, QStringLiteral("LMDCheckBox5"), {12, 12, 305, 17},
+                               QStringLiteral("Automatisch nach Updates suchen"));
+    checkUpdatesButton_ = placeButton(tab, QStringLiteral("LMDButton12"), {12, 36, 180, 25},
+                                      QStringLiteral("Jetzt nach Updates suchen"));
     placeWidget<QLabel>(tab, QStringLiteral("LMDLabel2"), {12, 70, 150, 17},
                         QStringLiteral("Suchergebnis:"));
-    LMDMemo1 = placeWidget<QPlainTextEdit>(tab, QStringLiteral("LMDMemo1"), {12, 88, 309, 110});
-    LMDMemo1->setReadOnly(true);
-    LMDButton13 = placeButton(tab, QStringLiteral("LMDButton13"), {12, 204, 160, 25},
-                              QStringLiteral("Downloadseite öffnen"));
-    LMDButton13->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(updateBlinkIntervalMs);
+    updateLog_ = placeWidget<QPlainTextEdit>(tab, QStringLiteral("LMDMemo1"), {12, 88, 309, 110});
+    updateLog_->setReadOnly(true);
+    downloadPageButton_ = placeButton(tab, QStringLiteral("LMDButton13"), {12, 204, 160, 25},
+                                      QStringLiteral("Downloadseite öffnen"));
+    downloadPageButton_->hide();
+    updatesTabBlinkTimer_ = new QTimer(this);
+    updatesTabBlinkTimer_->setObjectName(QStringLiteral("Timer1"));
+    updatesTabBlinkTimer_->setInterval(updateBlinkIntervalMs);
     return tab;
 }
 

@@ -16,9 +16,9 @@ namespace tarvolin::app {
 void MainWindow::connectPostPreview() {
     auto* previewKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(previewKey, &QShortcut::activated, this, &MainWindow::openPreview);
-    connect(Memo1, &ReportMemo::previewRequested, this, &MainWindow::openPreview);
+    connect(reportMemo_, &ReportMemo::previewRequested, this, &MainWindow::openPreview);
     // A conversion writes the post into the memo, so this covers conversions too.
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &MainWindow::refreshPreview);
+    connect(reportMemo_, &QPlainTextEdit::textChanged, this, &MainWindow::refreshPreview);
     connect(formatGroup_, &QButtonGroup::buttonToggled, this,
             [this](QAbstractButton*, bool checked) {
                 if (checked) {
@@ -67,7 +67,7 @@ void MainWindow::refreshPreview() {
 
 void MainWindow::showMemoInPreview() {
     const convert::Options options = readConversionOptions();
-    preview_->showPost(fromEngineText(memoTextForEngine(*Memo1)),
+    preview_->showPost(fromEngineText(memoTextForEngine(*reportMemo_)),
                        options.format == convert::MarkupFormat::Messenger, options.smileyAddress);
 }
 

@@ -15,14 +15,14 @@ void MainWindow::connectShortcutsAndDrops() {
     auto* convertKey = new QShortcut(this);
     convertKey->setKeys(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    connect(convertKey, &QShortcut::activated, LMDButton3, &QPushButton::click);
+    connect(convertKey, &QShortcut::activated, convertButton_, &QPushButton::click);
     auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
-    connect(pasteKey, &QShortcut::activated, LMDButton2, &QPushButton::click);
-    LMDButton3->setToolTip(QStringLiteral("Bearbeiten & Kopieren (Strg+Eingabe)"));
-    LMDButton2->setToolTip(QStringLiteral("Einfügen (Strg+Umschalt+V)"));
+    connect(pasteKey, &QShortcut::activated, pasteButton_, &QPushButton::click);
+    convertButton_->setToolTip(QStringLiteral("Bearbeiten & Kopieren (Strg+Eingabe)"));
+    pasteButton_->setToolTip(QStringLiteral("Einfügen (Strg+Umschalt+V)"));
 
-    connect(Memo1, &ReportMemo::textDropped, this, &MainWindow::takeInText);
-    connect(Memo1, &ReportMemo::fileDropped, this, &MainWindow::takeInDroppedFile);
+    connect(reportMemo_, &ReportMemo::textDropped, this, &MainWindow::takeInText);
+    connect(reportMemo_, &ReportMemo::fileDropped, this, &MainWindow::takeInDroppedFile);
 }
 
 // A file that cannot be read leaves the memo, the log and the caption as they were.

@@ -10,9 +10,9 @@
 namespace tarvolin::app {
 
 void MainWindow::connectThreadTitle() {
-    connect(Memo1, &ReportMemo::threadTitleRequested, this, &MainWindow::copyThreadTitle);
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { Memo1->setThreadTitleAvailable(false); });
+    connect(reportMemo_, &ReportMemo::threadTitleRequested, this, &MainWindow::copyThreadTitle);
+    connect(reportMemo_, &QPlainTextEdit::textChanged, this,
+            [this] { reportMemo_->setThreadTitleAvailable(false); });
 }
 
 void MainWindow::copyThreadTitle() {

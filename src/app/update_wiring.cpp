@@ -27,23 +27,23 @@ void MainWindow::connectUpdateCheck() {
     updateCheck_ =
         new update::UpdateCheck(seams_.updateUrl, fromEngineText(build::versionText), this);
     updateCheck_->setTimeout(seams_.updateTimeout);
-    connect(updateCheck_, &update::UpdateCheck::lineReady, LMDMemo1,
+    connect(updateCheck_, &update::UpdateCheck::lineReady, updateLog_,
             &QPlainTextEdit::appendPlainText);
     connect(updateCheck_, &update::UpdateCheck::finished, this, &MainWindow::updateFound);
     connect(updateCheck_, &update::UpdateCheck::failed, this, &MainWindow::updateFailed);
-    connect(LMDButton12, &QPushButton::clicked, this, &MainWindow::LMDButton12Click);
-    connect(LMDButton13, &QPushButton::clicked, this, &MainWindow::LMDButton13Click);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(checkUpdatesButton_, &QPushButton::clicked, this, &MainWindow::onCheckUpdatesClicked);
+    connect(downloadPageButton_, &QPushButton::clicked, this, &MainWindow::onDownloadPageClicked);
+    connect(updatesTabBlinkTimer_, &QTimer::timeout, this, &MainWindow::onUpdatesTabBlink);
 }
 
 // Starts a check unless one is running; the window stays usable while it waits.
-void MainWindow::Testupdate() {
+void MainWindow::startUpdateCheck() {
     updateCheck_->start();
 }
 
 void MainWindow::startAutomaticUpdateCheck() {
     automaticUpdateCheck_ = true;
-    Testupdate();
+    startUpdateCheck();
 }
 
 // A player without network should not meet an error box at every start.
@@ -52,7 +52,7 @@ void MainWindow::updateFailed(const QString& reason) {
         showError(reason);
         return;
     }
-    LMDMemo1->appendPlainText(update::failedLine(updateCheck_->timeOfDay(), reason));
+    updateLog_->appendPlainText(update::failedLine(updateCheck_->timeOfDay(), reason));
     appendLog(reason);
 }
 
@@ -61,23 +61,23 @@ void MainWindow::updateFound(bool newerFound) {
     if (!newerFound) {
         return;
     }
-    LMDButton13->show();
-    Timer1->start();
+    downloadPageButton_->show();
+    updatesTabBlinkTimer_->start();
 }
 
 // The player asked: a failure, also of a start-up check still running, shows its box.
-void MainWindow::LMDButton12Click() {
+void MainWindow::onCheckUpdatesClicked() {
     automaticUpdateCheck_ = false;
-    Testupdate();
+    startUpdateCheck();
 }
 
-void MainWindow::LMDButton13Click() {
+void MainWindow::onDownloadPageClicked() {
     seams_.openUrl(QUrl(QString::fromUtf8(build::downloadUrl)));
 }
 
-void MainWindow::Timer1Timer() {
-    const bool plain = JvPageControl1->tabText(updatesTab) == updatesTabCaption;
-    JvPageControl1->setTabText(updatesTab, plain ? updatesAlertCaption : updatesTabCaption);
+void MainWindow::onUpdatesTabBlink() {
+    const bool plain = optionsTabs_->tabText(updatesTab) == updatesTabCaption;
+    optionsTabs_->setTabText(updatesTab, plain ? updatesAlertCaption : updatesTabCaption);
 }
 
 } // namespace tarvolin::app

@@ -39,70 +39,70 @@ QString oneLetterPerLine(const QString& word) {
 
 // Captions with "&" mark the letter that Alt+letter presses; "&&" shows one ampersand.
 void MainWindow::buildMainControls() {
-    LMDFill1 =
+    banner_ =
         placeWidget<SideBanner>(this, QStringLiteral("LMDFill1"), {0, 0, 41, 313},
                                 QStringLiteral("Tarvolin - ") + fromEngineText(build::versionText));
-    Memo1 = placeWidget<ReportMemo>(this, QStringLiteral("Memo1"), {48, 8, 457, 233});
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reportMemo_ = placeWidget<ReportMemo>(this, QStringLiteral("Memo1"), {48, 8, 457, 233});
+    reportMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control; a pasted tab stays in the text.
-    Memo1->setTabChangesFocus(true);
-    LMDCheckBox12 = placeWidget<QCheckBox>(this, QStringLiteral("LMDCheckBox12"), {48, 248, 89, 17},
-                                           QStringLiteral("SaveKB-Link:"));
-    LMDEdit4 = placeWidget<QLineEdit>(this, QStringLiteral("LMDEdit4"), {144, 245, 361, 21});
-    LMDButton2 = placeButton(this, QStringLiteral("LMDButton2"), {48, 280, 57, 25},
-                             QStringLiteral("&Einfügen"));
-    LMDButton3 = placeButton(this, QStringLiteral("LMDButton3"), {112, 280, 121, 25},
-                             QStringLiteral("&Bearbeiten && Kopieren"));
-    LMDButton4 = placeButton(this, QStringLiteral("LMDButton4"), {240, 280, 57, 25},
-                             QStringLiteral("&Löschen"));
-    LMDButton11 = placeButton(this, QStringLiteral("LMDButton11"), {304, 280, 41, 25},
+    reportMemo_->setTabChangesFocus(true);
+    reportLinkCheckBox_ = placeWidget<QCheckBox>(this, QStringLiteral("LMDCheckBox12"),
+                                                 {48, 248, 89, 17}, QStringLiteral("SaveKB-Link:"));
+    reportLinkEdit_ = placeWidget<QLineEdit>(this, QStringLiteral("LMDEdit4"), {144, 245, 361, 21});
+    pasteButton_ = placeButton(this, QStringLiteral("LMDButton2"), {48, 280, 57, 25},
+                               QStringLiteral("&Einfügen"));
+    convertButton_ = placeButton(this, QStringLiteral("LMDButton3"), {112, 280, 121, 25},
+                                 QStringLiteral("&Bearbeiten && Kopieren"));
+    deleteButton_ = placeButton(this, QStringLiteral("LMDButton4"), {240, 280, 57, 25},
+                                QStringLiteral("&Löschen"));
+    helpButton_ = placeButton(this, QStringLiteral("LMDButton11"), {304, 280, 41, 25},
                               QStringLiteral("&Hilfe"));
-    LMDButton10 = placeButton(this, QStringLiteral("LMDButton10"), {352, 280, 89, 25},
-                              QStringLiteral("&Über Tarvolin"));
-    LMDButton5 = placeButton(this, QStringLiteral("LMDButton5"), {448, 280, 59, 25},
-                             QStringLiteral("Bee&nden"));
-    LMDButton1 = placeButton(this, QStringLiteral("LMDButton1"), {512, 8, 17, 297},
-                             oneLetterPerLine(QStringLiteral("Optionen")));
+    aboutButton_ = placeButton(this, QStringLiteral("LMDButton10"), {352, 280, 89, 25},
+                               QStringLiteral("&Über Tarvolin"));
+    quitButton_ = placeButton(this, QStringLiteral("LMDButton5"), {448, 280, 59, 25},
+                              QStringLiteral("Bee&nden"));
+    optionsToggle_ = placeButton(this, QStringLiteral("LMDButton1"), {512, 8, 17, 297},
+                                 oneLetterPerLine(QStringLiteral("Optionen")));
     buildOptionsPanel();
-    StatusBar1 = placeWidget<QStatusBar>(this, QStringLiteral("StatusBar1"),
-                                         {0, controlsHeight, narrowWidth, statusLineHeight});
+    statusLine_ = placeWidget<QStatusBar>(this, QStringLiteral("StatusBar1"),
+                                          {0, controlsHeight, narrowWidth, statusLineHeight});
     followingControls_ = {
-        {LMDFill1, LMDFill1->geometry(), Heightens},
-        {Memo1, Memo1->geometry(), Widens | Heightens},
-        {LMDCheckBox12, LMDCheckBox12->geometry(), MovesDown},
-        {LMDEdit4, LMDEdit4->geometry(), MovesDown | Widens},
-        {LMDButton2, LMDButton2->geometry(), MovesDown},
-        {LMDButton3, LMDButton3->geometry(), MovesDown},
-        {LMDButton4, LMDButton4->geometry(), MovesDown},
-        {LMDButton11, LMDButton11->geometry(), MovesDown},
-        {LMDButton10, LMDButton10->geometry(), MovesDown},
-        {LMDButton5, LMDButton5->geometry(), MovesDown},
-        {LMDButton1, LMDButton1->geometry(), MovesRight | Heightens},
-        {JvPageControl1, JvPageControl1->geometry(), MovesRight | Heightens},
-        {LMDButton6, LMDButton6->geometry(), MovesRight | MovesDown},
+        {banner_, banner_->geometry(), Heightens},
+        {reportMemo_, reportMemo_->geometry(), Widens | Heightens},
+        {reportLinkCheckBox_, reportLinkCheckBox_->geometry(), MovesDown},
+        {reportLinkEdit_, reportLinkEdit_->geometry(), MovesDown | Widens},
+        {pasteButton_, pasteButton_->geometry(), MovesDown},
+        {convertButton_, convertButton_->geometry(), MovesDown},
+        {deleteButton_, deleteButton_->geometry(), MovesDown},
+        {helpButton_, helpButton_->geometry(), MovesDown},
+        {aboutButton_, aboutButton_->geometry(), MovesDown},
+        {quitButton_, quitButton_->geometry(), MovesDown},
+        {optionsToggle_, optionsToggle_->geometry(), MovesRight | Heightens},
+        {optionsTabs_, optionsTabs_->geometry(), MovesRight | Heightens},
+        {saveOptionsButton_, saveOptionsButton_->geometry(), MovesRight | MovesDown},
     };
 }
 
 void MainWindow::buildOptionsPanel() {
-    JvPageControl1 =
+    optionsTabs_ =
         placeWidget<QTabWidget>(this, QStringLiteral("JvPageControl1"), {544, 8, 337, 265});
     auto* tabStyle = new CompactTabStyle;
-    tabStyle->setParent(JvPageControl1);
-    JvPageControl1->tabBar()->setStyle(tabStyle);
-    JvPageControl1->addTab(buildGeneralTab(), QStringLiteral("&Allgemein"));
-    JvPageControl1->addTab(buildColourTab(), QStringLiteral("&Farben"));
-    JvPageControl1->addTab(buildCoordinatesTab(), QStringLiteral("&Koordinaten"));
-    JvPageControl1->addTab(buildFleetLayoutTab(), QStringLiteral("&Typenanzeige"));
-    JvPageControl1->addTab(buildUpdatesTab(), updatesTabCaption);
-    LMDButton6 = placeButton(this, QStringLiteral("LMDButton6"), {544, 280, 337, 25},
-                             QStringLiteral("Optionen &speichern"));
+    tabStyle->setParent(optionsTabs_);
+    optionsTabs_->tabBar()->setStyle(tabStyle);
+    optionsTabs_->addTab(buildGeneralTab(), QStringLiteral("&Allgemein"));
+    optionsTabs_->addTab(buildColourTab(), QStringLiteral("&Farben"));
+    optionsTabs_->addTab(buildCoordinatesTab(), QStringLiteral("&Koordinaten"));
+    optionsTabs_->addTab(buildFleetLayoutTab(), QStringLiteral("&Typenanzeige"));
+    optionsTabs_->addTab(buildUpdatesTab(), updatesTabCaption);
+    saveOptionsButton_ = placeButton(this, QStringLiteral("LMDButton6"), {544, 280, 337, 25},
+                                     QStringLiteral("Optionen &speichern"));
     // Hidden until start-up restores the panel: a hidden control takes no focus and no key.
-    JvPageControl1->hide();
-    LMDButton6->hide();
+    optionsTabs_->hide();
+    saveOptionsButton_->hide();
 }
 
 bool MainWindow::optionsPanelShown() const {
-    return !JvPageControl1->isHidden();
+    return !optionsTabs_->isHidden();
 }
 
 int MainWindow::designWidth() const {
@@ -114,8 +114,8 @@ int MainWindow::designWidth() const {
 // the memo takes the room the panel leaves.
 void MainWindow::showOptionsPanel(bool show) {
     const int extraWidth = width() - designWidth();
-    JvPageControl1->setVisible(show);
-    LMDButton6->setVisible(show);
+    optionsTabs_->setVisible(show);
+    saveOptionsButton_->setVisible(show);
     setMinimumSize(designWidth(), clientHeight);
     if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
         resize(designWidth() + extraWidth, height());
@@ -147,17 +147,17 @@ void MainWindow::followWindowSize() {
         }
         following.control->setGeometry(place);
     }
-    StatusBar1->setGeometry(0, height() - statusLineHeight, width(), statusLineHeight);
+    statusLine_->setGeometry(0, height() - statusLineHeight, width(), statusLineHeight);
     showLatestLogLine();
 }
 
 // The latest log line, cut with "…" where the window is too narrow for it; the whole line
 // shows as the status line's tooltip.
 void MainWindow::showLatestLogLine() {
-    const QString line = Memo4.isEmpty() ? QString() : Memo4.last();
-    StatusBar1->setToolTip(line);
-    StatusBar1->showMessage(StatusBar1->fontMetrics().elidedText(
-        line, Qt::ElideRight, StatusBar1->width() - statusLineMargins));
+    const QString line = logLines_.isEmpty() ? QString() : logLines_.last();
+    statusLine_->setToolTip(line);
+    statusLine_->showMessage(statusLine_->fontMetrics().elidedText(
+        line, Qt::ElideRight, statusLine_->width() - statusLineMargins));
 }
 
 } // namespace tarvolin::app

@@ -50,59 +50,60 @@ Value valueOf(const std::vector<std::pair<Value, QAbstractButton*>>& choices,
 } // namespace
 
 MainWindow::Choices<CoordinateDisplay> MainWindow::coordinateChoices() const {
-    return {{CoordinateDisplay::Keep, LMDRadioButton3},
-            {CoordinateDisplay::Mask, LMDRadioButton4},
-            {CoordinateDisplay::Empty, LMDRadioButton5},
-            {CoordinateDisplay::Label, LMDRadioButton11}};
+    return {{CoordinateDisplay::Keep, keepCoordinatesRadio_},
+            {CoordinateDisplay::Mask, maskCoordinatesRadio_},
+            {CoordinateDisplay::Empty, emptyCoordinatesRadio_},
+            {CoordinateDisplay::Label, sideLabelsRadio_}};
 }
 
 MainWindow::Choices<SideMarker> MainWindow::attackerChoices() const {
-    return {{SideMarker::Smiley, LMDRadioButton46}, {SideMarker::Text, LMDRadioButton47}};
+    return {{SideMarker::Smiley, attackerSmileyRadio_}, {SideMarker::Text, attackerTextRadio_}};
 }
 
 MainWindow::Choices<SideMarker> MainWindow::defenderChoices() const {
-    return {{SideMarker::Smiley, LMDRadioButton48}, {SideMarker::Text, LMDRadioButton49}};
+    return {{SideMarker::Smiley, defenderSmileyRadio_}, {SideMarker::Text, defenderTextRadio_}};
 }
 
 MainWindow::Choices<Shortening> MainWindow::shorteningChoices() const {
-    return {{Shortening::FirstTextLast, LMDRadioButton1}, {Shortening::Summary, LMDRadioButton2}};
+    return {{Shortening::FirstTextLast, firstAndLastRoundRadio_},
+            {Shortening::Summary, summaryRadio_}};
 }
 
 MainWindow::Choices<FleetLayout> MainWindow::fleetLayoutChoices() const {
-    return {{FleetLayout::SideBySide, LMDRadioButton7},
-            {FleetLayout::OldSchool, LMDRadioButton6},
-            {FleetLayout::List, LMDRadioButton8}};
+    return {{FleetLayout::SideBySide, sideBySideRadio_},
+            {FleetLayout::OldSchool, oldSchoolRadio_},
+            {FleetLayout::List, stackedRadio_}};
 }
 
 MainWindow::Choices<MarkupFormat> MainWindow::formatChoices() const {
-    return {{MarkupFormat::Bbcode, LMDRadioButton9},
-            {MarkupFormat::Rapitforum, LMDRadioButton10},
-            {MarkupFormat::Messenger, LMDRadioButton12}};
+    return {{MarkupFormat::Bbcode, bbcodeRadio_},
+            {MarkupFormat::Rapitforum, rapitforumRadio_},
+            {MarkupFormat::Messenger, messengerRadio_}};
 }
 
 void MainWindow::applyOptions(const settings::OptionModel& options) {
     applyConversionOptions(options.conversion);
-    LMDCheckBox5->setChecked(options.autoUpdate);
+    autoUpdateCheckBox_->setChecked(options.autoUpdate);
 }
 
 void MainWindow::applyConversionOptions(const convert::Options& options) {
     selectInGroup(*coordinateGroup_, buttonFor(coordinateChoices(), options.coordinates));
     applySideLabels(options);
     selectInGroup(*shorteningGroup_, buttonFor(shorteningChoices(), options.shortening));
-    LMDEdit1->setText(fromEngineText(options.shorteningText));
+    shorteningTextEdit_->setText(fromEngineText(options.shorteningText));
     selectInGroup(*fleetLayoutGroup_, buttonFor(fleetLayoutChoices(), options.layout));
     selectInGroup(*formatGroup_, buttonFor(formatChoices(), options.format));
     applyFormatToColourEditor(options.format);
-    LMDCheckBox2->setChecked(options.removeTechs);
-    LMDCheckBox1->setChecked(options.removeCounts);
-    LMDCheckBox6->setChecked(options.colour);
-    LMDCheckBox7->setChecked(options.quote);
-    LMDCheckBox3->setChecked(options.align);
-    JvComboBox2->setCurrentIndex(convert::alignmentIndex(options.alignment));
-    LMDCheckBox12->setChecked(options.link);
-    LMDEdit4->setText(fromEngineText(options.linkAddress));
-    LMDCheckBox13->setChecked(options.balance);
-    LMDEdit5->setText(fromEngineText(options.smileyAddress));
+    removeTechsCheckBox_->setChecked(options.removeTechs);
+    removeShipCountCheckBox_->setChecked(options.removeCounts);
+    colourizeCheckBox_->setChecked(options.colour);
+    quoteTagsCheckBox_->setChecked(options.quote);
+    alignCheckBox_->setChecked(options.align);
+    alignmentList_->setCurrentIndex(convert::alignmentIndex(options.alignment));
+    reportLinkCheckBox_->setChecked(options.link);
+    reportLinkEdit_->setText(fromEngineText(options.linkAddress));
+    balanceCheckBox_->setChecked(options.balance);
+    smileyAddressEdit_->setText(fromEngineText(options.smileyAddress));
 }
 
 // The number boxes take their values quietly: the previews are loaded once all options are
@@ -114,26 +115,26 @@ void MainWindow::applySideMarkers(const convert::Options& options) {
 
 void MainWindow::applySideLabels(const convert::Options& options) {
     applySideMarkers(options);
-    const QSignalBlocker attackerNumber(LMDSpinEdit1);
-    const QSignalBlocker defenderNumber(LMDSpinEdit2);
-    LMDSpinEdit1->setValue(options.attacker.smiley);
-    LMDSpinEdit2->setValue(options.defender.smiley);
-    LMDEdit2->setText(fromEngineText(options.attacker.text));
-    LMDEdit3->setText(fromEngineText(options.defender.text));
+    const QSignalBlocker attackerNumber(attackerSmileyNumber_);
+    const QSignalBlocker defenderNumber(defenderSmileyNumber_);
+    attackerSmileyNumber_->setValue(options.attacker.smiley);
+    defenderSmileyNumber_->setValue(options.defender.smiley);
+    attackerTextEdit_->setText(fromEngineText(options.attacker.text));
+    defenderTextEdit_->setText(fromEngineText(options.defender.text));
 }
 
 // What restoring a format leaves in the colour editor: rapitforum colours are names, which
 // the colour dialog cannot produce; the other formats take hexadecimal codes.
 void MainWindow::applyFormatToColourEditor(MarkupFormat format) {
-    LMDLabelFill585->setText(format == MarkupFormat::Rapitforum ? QStringLiteral("Farbcode:")
-                                                                : QStringLiteral("Hex:"));
+    colourTextLabel_->setText(format == MarkupFormat::Rapitforum ? QStringLiteral("Farbcode:")
+                                                                 : QStringLiteral("Hex:"));
     enableColourButtons();
 }
 
 settings::OptionModel MainWindow::readOptions() const {
     settings::OptionModel options;
     options.conversion = readConversionOptions();
-    options.autoUpdate = LMDCheckBox5->isChecked();
+    options.autoUpdate = autoUpdateCheckBox_->isChecked();
     options.showOptions = optionsPanelShown();
     return options;
 }
@@ -146,23 +147,23 @@ convert::Options MainWindow::readConversionOptions() const {
     convert::Options options;
     options.coordinates = valueOf(coordinateChoices(), *coordinateGroup_, CoordinateDisplay::None);
     options.attacker = {valueOf(attackerChoices(), *attackerGroup_, SideMarker::None),
-                        LMDSpinEdit1->value(), toEngineText(LMDEdit2->text())};
+                        attackerSmileyNumber_->value(), toEngineText(attackerTextEdit_->text())};
     options.defender = {valueOf(defenderChoices(), *defenderGroup_, SideMarker::None),
-                        LMDSpinEdit2->value(), toEngineText(LMDEdit3->text())};
+                        defenderSmileyNumber_->value(), toEngineText(defenderTextEdit_->text())};
     options.shortening = valueOf(shorteningChoices(), *shorteningGroup_, Shortening::None);
-    options.shorteningText = toEngineText(LMDEdit1->text());
+    options.shorteningText = toEngineText(shorteningTextEdit_->text());
     options.layout = valueOf(fleetLayoutChoices(), *fleetLayoutGroup_, FleetLayout::None);
     options.format = selectedFormat();
-    options.removeTechs = LMDCheckBox2->isChecked();
-    options.removeCounts = LMDCheckBox1->isChecked();
-    options.colour = LMDCheckBox6->isChecked();
-    options.quote = LMDCheckBox7->isChecked();
-    options.align = LMDCheckBox3->isChecked();
-    options.alignment = convert::alignmentAt(JvComboBox2->currentIndex());
-    options.link = LMDCheckBox12->isChecked();
-    options.linkAddress = toEngineText(LMDEdit4->text());
-    options.balance = LMDCheckBox13->isChecked();
-    options.smileyAddress = toEngineText(LMDEdit5->text());
+    options.removeTechs = removeTechsCheckBox_->isChecked();
+    options.removeCounts = removeShipCountCheckBox_->isChecked();
+    options.colour = colourizeCheckBox_->isChecked();
+    options.quote = quoteTagsCheckBox_->isChecked();
+    options.align = alignCheckBox_->isChecked();
+    options.alignment = convert::alignmentAt(alignmentList_->currentIndex());
+    options.link = reportLinkCheckBox_->isChecked();
+    options.linkAddress = toEngineText(reportLinkEdit_->text());
+    options.balance = balanceCheckBox_->isChecked();
+    options.smileyAddress = toEngineText(smileyAddressEdit_->text());
     return options;
 }
 

@@ -13,16 +13,15 @@
 namespace tarvolin::app {
 
 void MainWindow::connectHandlers() {
-    // "Bearbeiten & Kopieren" is LMDButton3, but its handler has always been Button2Click.
-    connect(LMDButton3, &QPushButton::clicked, this, &MainWindow::Button2Click);
-    connect(LMDButton1, &QPushButton::clicked, this, &MainWindow::LMDButton1Click);
-    connect(LMDButton2, &QPushButton::clicked, this, &MainWindow::LMDButton2Click);
-    connect(LMDButton4, &QPushButton::clicked, this, &MainWindow::LMDButton4Click);
-    connect(LMDButton5, &QPushButton::clicked, this, &MainWindow::LMDButton5Click);
-    connect(LMDButton6, &QPushButton::clicked, this, &MainWindow::LMDButton6Click);
-    connect(LMDButton10, &QPushButton::clicked, this, &MainWindow::LMDButton10Click);
-    connect(LMDButton11, &QPushButton::clicked, this, &MainWindow::LMDButton11Click);
-    connect(LMDFill1, &SideBanner::clicked, this, &MainWindow::LMDFill1Click);
+    connect(convertButton_, &QPushButton::clicked, this, &MainWindow::onConvertClicked);
+    connect(optionsToggle_, &QPushButton::clicked, this, &MainWindow::onOptionsToggleClicked);
+    connect(pasteButton_, &QPushButton::clicked, this, &MainWindow::onPasteClicked);
+    connect(deleteButton_, &QPushButton::clicked, this, &MainWindow::onDeleteClicked);
+    connect(quitButton_, &QPushButton::clicked, this, &MainWindow::onQuitClicked);
+    connect(saveOptionsButton_, &QPushButton::clicked, this, &MainWindow::onSaveOptionsClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
+    connect(helpButton_, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
+    connect(banner_, &SideBanner::clicked, this, &MainWindow::onBannerClicked);
     connectOptionHandlers();
     connectUpdateCheck();
     connectPostPreview();
@@ -31,34 +30,38 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::connectOptionHandlers() {
-    connect(LMDButton7, &QPushButton::clicked, this, &MainWindow::LMDButton7Click);
-    connect(LMDButton8, &QPushButton::clicked, this, &MainWindow::LMDButton8Click);
-    connect(LMDButton9, &QPushButton::clicked, this, &MainWindow::LMDButton9Click);
+    connect(saveColourButton_, &QPushButton::clicked, this, &MainWindow::onSaveColourClicked);
+    connect(standardColoursButton_, &QPushButton::clicked, this,
+            &MainWindow::onStandardColoursClicked);
+    connect(chooseColourButton_, &QPushButton::clicked, this, &MainWindow::onChooseColourClicked);
     // Every pick from the list, by mouse, keys or wheel, sends activated, also when the entry
     // picked is the one shown, which must show the slot's stored value afresh (it may have
     // changed by "Standard"). currentIndexChanged would miss that pick.
-    connect(JvComboBox1, &QComboBox::activated, this, &MainWindow::JvComboBox1Change);
-    connect(JvComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::enableColourButtons);
-    connect(LMDRadioButton9, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton9Click);
-    connect(LMDRadioButton10, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton10Click);
-    connect(LMDRadioButton11, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton11Click);
-    connect(LMDRadioButton12, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton12Click);
-    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, &MainWindow::LMDSpinEdit1Change);
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, &MainWindow::LMDSpinEdit2Change);
+    connect(colourSlotList_, &QComboBox::activated, this, &MainWindow::onColourSlotChosen);
+    connect(colourSlotList_, &QComboBox::currentIndexChanged, this,
+            &MainWindow::enableColourButtons);
+    connect(bbcodeRadio_, &QRadioButton::clicked, this, &MainWindow::onBbcodeClicked);
+    connect(rapitforumRadio_, &QRadioButton::clicked, this, &MainWindow::onRapitforumClicked);
+    connect(sideLabelsRadio_, &QRadioButton::clicked, this, &MainWindow::onSideLabelsClicked);
+    connect(messengerRadio_, &QRadioButton::clicked, this, &MainWindow::onMessengerClicked);
+    connect(attackerSmileyNumber_, &QSpinBox::valueChanged, this,
+            &MainWindow::onAttackerSmileyNumberChanged);
+    connect(defenderSmileyNumber_, &QSpinBox::valueChanged, this,
+            &MainWindow::onDefenderSmileyNumberChanged);
 }
 
 // "Über Tarvolin" and the side banner both show the about box.
-void MainWindow::LMDButton10Click() {
+void MainWindow::onAboutClicked() {
     AboutBox about(this);
     about.exec();
 }
 
-void MainWindow::LMDFill1Click() {
-    LMDButton10Click();
+void MainWindow::onBannerClicked() {
+    onAboutClicked();
 }
 
 // "Hilfe" opens the help thread in the browser.
-void MainWindow::LMDButton11Click() {
+void MainWindow::onHelpClicked() {
     seams_.openUrl(QUrl(QString::fromUtf8(build::helpUrl)));
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -36,12 +37,13 @@ bool setFromWord(std::optional<Value>& target, std::string_view word, Words<Valu
     return false;
 }
 
-std::optional<int> smileyNumber(std::string_view digits) {
+// A number written in decimal digits only, from `least` to `most`.
+std::optional<int> numberBetween(std::string_view digits, int least, int most) {
     int number = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (digits.empty() || digits.front() == '-' || error != std::errc{} || stop != end ||
-        number < convert::firstSmiley || number > convert::lastSmiley) {
+        number < least || number > most) {
         return std::nullopt;
     }
     return number;
@@ -59,7 +61,8 @@ std::optional<SideOverride> sideOverride(std::string_view value) {
     }
     if (value.starts_with(smileyPrefix)) {
         value.remove_prefix(smileyPrefix.size());
-        if (const std::optional<int> number = smileyNumber(value)) {
+        if (const std::optional<int> number =
+                numberBetween(value, convert::firstSmiley, convert::lastSmiley)) {
             return SideOverride{SideMarker::Smiley, *number, {}};
         }
     }
@@ -94,15 +97,21 @@ bool setAlignment(Command& command, std::string_view value) {
     return true;
 }
 
-bool setPart(Command& command, std::string_view digits) {
-    std::size_t part = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, part);
-    if (digits.empty() || error != std::errc{} || stop != end || part == 0) {
-        return false;
+bool setTitleLimit(Command& command, std::string_view value) {
+    const std::optional<int> limit =
+        numberBetween(value, convert::minimumTitleLimit, std::numeric_limits<int>::max());
+    if (limit) {
+        command.overrides.titleLimit = limit;
     }
-    command.part = part;
-    return true;
+    return limit.has_value();
+}
+
+bool setPart(Command& command, std::string_view digits) {
+    const std::optional<int> part = numberBetween(digits, 1, std::numeric_limits<int>::max());
+    if (part) {
+        command.part = static_cast<std::size_t>(*part);
+    }
+    return part.has_value();
 }
 
 bool setSettingsFile(Command& command, std::string_view path) {
@@ -215,12 +224,17 @@ const std::array flags = {
          setSwitch<&OptionOverrides::balance, false>},
     Flag{"--title", "", "",
          U"write the thread title instead of the post: the attackers' and the defenders'\n"
-         U"names and the units both sides lost; an empty line when the report names no fleet",
+         U"names and the units both sides lost, shortened to --title-limit;\n"
+         U"an empty line when the report names no fleet",
          false,
          [](Command& c, std::string_view) {
              c.title = true;
              return true;
          }},
+    Flag{"--title-limit", "N", "N at least 40",
+         U"the longest title --title writes, in characters as forums count them;\n"
+         U"at least 40; 100 without the flag, as in the window's \"Thread-Titel kopieren\"",
+         false, setTitleLimit},
     Flag{"--part", "K", "K from 1",
          U"write only message K of the post; a Discord post longer than one message is\n"
          U"written as all its messages, a line holding only a form feed between two, and\n"

@@ -1,14 +1,12 @@
-// Bilanz and thread title: the loot, the losses and the debris field are read from the
-// report's result sentences, the players' names from its fleet headings. Between the words
-// of a sentence any run of blanks, tabs and line breaks may stand, as pastes differ there.
+// Bilanz: the loot, the losses and the debris field are read from the report's result
+// sentences. Between the words of a sentence any run of blanks, tabs and line breaks may
+// stand, as pastes differ there.
 
 #include "balance.hpp"
 
 #include "characters.hpp"
 #include "colouring.hpp"
 
-#include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace tarvolin::convert {
@@ -114,11 +112,6 @@ std::optional<std::int64_t> sumOfFirst(TextView sentence, TextView text) {
     return std::nullopt;
 }
 
-Text decimal(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
-}
-
 Text grouped(std::int64_t value) {
     return points(decimal(value));
 }
@@ -140,45 +133,6 @@ Text sideLine(TextView side, std::int64_t withoutDebris, std::int64_t withDebris
               const Options& options, const ColourSource& colours) {
     return Text(side) + U": " + gainOrLoss(withoutDebris, options, colours) +
            U", mit Trümmerfeld " + gainOrLoss(withDebris, options, colours);
-}
-
-// The players of one side, each once, in the order of their first heading.
-class SideNames {
-  public:
-    void add(TextView name) {
-        if (seen_.emplace(name).second) {
-            names_.emplace_back(name);
-        }
-    }
-    bool empty() const { return names_.empty(); }
-    Text joined() const {
-        Text text;
-        for (std::size_t index = 0; index < names_.size(); ++index) {
-            text.append(index == 0 ? U"" : U", ").append(names_[index]);
-        }
-        return text;
-    }
-
-  private:
-    std::vector<Text> names_;
-    std::unordered_set<Text> seen_;
-};
-
-// The player's name when the line is a fleet heading of the side: "Angreifer NAME (...)",
-// the name reaching up to the line's last " (". Trailing blanks and tabs do not count.
-std::optional<TextView> headingName(TextView line, TextView sideAndBlank) {
-    while (!line.empty() && (line.back() == U' ' || line.back() == U'\t')) {
-        line.remove_suffix(1);
-    }
-    if (!line.starts_with(sideAndBlank) || !line.ends_with(U')')) {
-        return std::nullopt;
-    }
-    const std::size_t opening = line.rfind(U" (");
-    if (opening == TextView::npos) {
-        return std::nullopt;
-    }
-    const std::size_t start = sideAndBlank.size();
-    return opening > start ? line.substr(start, opening - start) : TextView{};
 }
 
 } // namespace
@@ -203,34 +157,6 @@ Text balanceBlock(const BattleFigures& figures, const Options& options,
            U"\r\n" +
            sideLine(U"Verteidiger", -(defenderLosses + loot), debris - defenderLosses - loot,
                     options, colours);
-}
-
-Text threadTitle(TextView report, const BattleFigures& figures) {
-    SideNames attackers;
-    SideNames defenders;
-    for (std::size_t start = 0; start <= report.size();) {
-        const std::size_t lineEnd = report.find(U"\r\n", start);
-        const TextView line = report.substr(start, lineEnd - start);
-        if (const auto name = headingName(line, U"Angreifer ")) {
-            attackers.add(*name);
-        } else if (const auto name = headingName(line, U"Verteidiger ")) {
-            defenders.add(*name);
-        }
-        if (lineEnd == TextView::npos) {
-            break;
-        }
-        start = lineEnd + 2;
-    }
-    if (attackers.empty() && defenders.empty()) {
-        return {};
-    }
-    Text title = attackers.joined() + U" vs. " + defenders.joined();
-    if (figures.attackerLosses || figures.defenderLosses) {
-        title += U" (" +
-                 grouped(figures.attackerLosses.value_or(0) + figures.defenderLosses.value_or(0)) +
-                 U" Units)";
-    }
-    return title;
 }
 
 } // namespace tarvolin::convert

@@ -1,7 +1,7 @@
 #pragma once
 
 // What players work out by hand for every report thread: whether the battle paid off for
-// each side ("Bilanz"), and a thread title that names the sides and the units lost.
+// each side ("Bilanz").
 
 #include "colour_source.hpp"
 #include "options.hpp"
@@ -30,9 +30,5 @@ BattleFigures readBattleFigures(TextView report);
 // field; empty when the report gave none of the figures.
 Text balanceBlock(const BattleFigures& figures, const Options& options,
                   const ColourSource& colours);
-
-// "<attackers> vs. <defenders> (<units lost> Units)", the names taken from the fleet
-// headings; empty when the report has none.
-Text threadTitle(TextView report, const BattleFigures& figures);
 
 } // namespace tarvolin::convert

@@ -9,6 +9,7 @@
 #include "colouring.hpp"
 #include "markup.hpp"
 #include "stages.hpp"
+#include "thread_title.hpp"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ ConversionResult convertReport(std::u32string input, const Options& options,
 
     // The balance and the title read the report as pasted, before any stage changes it.
     const BattleFigures figures = readBattleFigures(input);
-    result.threadTitle = threadTitle(input, figures);
+    result.threadTitle = threadTitle(input, figures, options.titleLimit);
 
     const Markup& markup = markupOf(options.format);
     input = markup.safeReport(input, coloursApply(options));

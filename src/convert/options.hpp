@@ -36,6 +36,12 @@ inline constexpr int lastSmiley = 15;
 inline constexpr int attackerDefaultSmiley = 3;
 inline constexpr int defenderDefaultSmiley = 1;
 
+// The most characters a thread title may have, as forums count them: by default what a
+// forum's subject line takes, and at least enough for the first letter of both sides' names
+// beside the largest units part.
+inline constexpr int defaultTitleLimit = 100;
+inline constexpr int minimumTitleLimit = 40;
+
 struct SideLabel {
     SideMarker marker = SideMarker::None;
     int smiley = 0; // firstSmiley to lastSmiley; 0 before one was chosen
@@ -66,6 +72,7 @@ struct Options {
     // "Smiley-Adresse:", the folder the side smileys of a post are loaded from, as typed;
     // empty stands for the build's folder, so a saved file follows a later build's address.
     std::u32string smileyAddress;
+    int titleLimit = defaultTitleLimit;
 
     bool operator==(const Options&) const = default;
 };

@@ -89,6 +89,19 @@ Text replaceFirst(TextView text, TextView from, TextView to) {
     return result;
 }
 
+Text decimal(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    return Text(digits.begin(), digits.end());
+}
+
+std::size_t forumLength(TextView text) {
+    std::size_t length = 0;
+    for (const char32_t c : text) {
+        length += utf16Units(c);
+    }
+    return length;
+}
+
 std::ptrdiff_t Rest::pos(TextView marker) {
     if (marker.empty() || offset_ >= text_.size()) {
         return 0;
@@ -118,11 +131,6 @@ void Rest::drop(std::ptrdiff_t n) {
     if (n > 0) {
         offset_ = std::min(text_.size(), offset_ + static_cast<std::size_t>(n));
     }
-}
-
-Text decimal(std::size_t number) {
-    const std::string digits = std::to_string(number);
-    return Text(digits.begin(), digits.end());
 }
 
 } // namespace tarvolin::convert

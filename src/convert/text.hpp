@@ -5,6 +5,7 @@
 // copy and erase then decide what happens, so no stage ever needs an error path.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,11 @@ Text replaceAll(TextView text, TextView from, TextView to);
 // Replaces the first occurrence of from by to.
 Text replaceFirst(TextView text, TextView from, TextView to);
 
-// The number in decimal digits, without leading zeros.
-Text decimal(std::size_t number);
+// The number in decimal digits, ungrouped, with "-" in front when negative.
+Text decimal(std::int64_t value);
+
+// The length of the text as forums count it, in UTF-16 code units.
+std::size_t forumLength(TextView text);
 
 // The part of a text a pass has not processed yet. It only ever loses characters at its
 // front, so it is kept as a position into the text; searches remember where each marker

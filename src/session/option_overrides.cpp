@@ -44,6 +44,7 @@ convert::Options resolveOptions(convert::Options fromSettings, const OptionOverr
     overrideWith(options.linkAddress, flags.linkAddress);
     overrideWith(options.balance, flags.balance);
     overrideWith(options.smileyAddress, flags.smileyAddress);
+    overrideWith(options.titleLimit, flags.titleLimit);
     if (options.coordinates == convert::CoordinateDisplay::Label) {
         convert::giveSidesAMarker(options);
     }

@@ -36,6 +36,7 @@ struct OptionOverrides {
     std::optional<std::u32string> linkAddress;
     std::optional<bool> balance;
     std::optional<std::u32string> smileyAddress;
+    std::optional<int> titleLimit;
 
     bool operator==(const OptionOverrides&) const = default;
 };

@@ -49,7 +49,7 @@ std::size_t seedAbsentColourSlots(const IniFile& file) {
     return written;
 }
 
-std::u32string ColorToHtmlColor(PlatformColour colour) {
+std::u32string toHtmlColourCode(PlatformColour colour) {
     constexpr std::u32string_view digits = U"0123456789ABCDEF";
     std::u32string html = U"#";
     for (int shift : {0, 8, 16}) {
@@ -60,7 +60,7 @@ std::u32string ColorToHtmlColor(PlatformColour colour) {
     return html;
 }
 
-PlatformColour HtmlColorToColor(std::u32string_view text) {
+PlatformColour fromHtmlColourCode(std::u32string_view text) {
     const std::u32string_view rest = text.empty() ? text : text.substr(1);
     std::u32string digits;
     digits += pairOf(rest, 4);

@@ -47,9 +47,9 @@ class ColourConversionError : public std::runtime_error {
 using PlatformColour = std::uint32_t;
 
 // "#" followed by RRGGBB in upper case; bits above the low 24 are ignored.
-std::u32string ColorToHtmlColor(PlatformColour colour);
+std::u32string toHtmlColourCode(PlatformColour colour);
 // Drops the first character, whatever it is, and reads the next six as RRGGBB (fewer when
 // the text is shorter); throws ColourConversionError when they are not hexadecimal.
-PlatformColour HtmlColorToColor(std::u32string_view text);
+PlatformColour fromHtmlColourCode(std::u32string_view text);
 
 } // namespace tarvolin::settings

@@ -115,6 +115,14 @@ TEST_F(Balance, ThreadTitleEntryCopiesTheLastConvertedReportsTitle) {
         << "a text without fleet headings has no title";
 }
 
+TEST_F(Balance, ThreadTitleOfManyPlayersFitsASubjectLine) {
+    writeSettings("[Optionen]\r\nautoupdate=0\r\n");
+    openActiveWindow();
+    convert(fixtureReport("acs_16v16_six_rounds_tabs_all_types.txt"));
+    useContextMenu("Thread-Titel kopieren");
+    EXPECT_EQ(clipboardText(), "Nebelkrähe +15 vs. Bastion +15 (1.185.467.000 Units)");
+}
+
 class StaleTitle;
 
 struct StaleTitleRow {

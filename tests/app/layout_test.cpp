@@ -29,24 +29,25 @@ struct PlaceRow {
     QString caption;
 };
 
-// The main window's controls where the window was designed to hold them. These tables name
-// each control by its object name: they are where a name is tied to its place and caption.
+// The main window's controls where the window was designed to hold them. These tables are
+// where a control, found by its object name through its handle, is tied to its place and
+// caption.
 TEST_F(Layout, MainControlsStandWhereDesigned) {
     const std::vector<PlaceRow> rows = {
-        {"LMDFill1", {0, 0, 41, 313}, ""},
-        {"Memo1", {48, 8, 457, 233}, ""},
-        {"LMDCheckBox12", {48, 248, 89, 17}, "SaveKB-Link:"},
-        {"LMDEdit4", {144, 245, 361, 21}, ""},
-        {"LMDButton2", {48, 280, 57, 25}, "&Einfügen"},
-        {"LMDButton3", {112, 280, 121, 25}, "&Bearbeiten && Kopieren"},
-        {"LMDButton4", {240, 280, 57, 25}, "&Löschen"},
-        {"LMDButton11", {304, 280, 41, 25}, "&Hilfe"},
-        {"LMDButton10", {352, 280, 89, 25}, "&Über Tarvolin"},
-        {"LMDButton5", {448, 280, 59, 25}, "Bee&nden"},
-        {"LMDButton1", {512, 8, 17, 297}, "&O\np\nt\ni\no\nn\ne\nn"},
-        {"JvPageControl1", {544, 8, 337, 265}, ""},
-        {"LMDButton6", {544, 280, 337, 25}, "Optionen &speichern"},
-        {"StatusBar1", {0, 312, 887, 20}, ""},
+        {ui::banner, {0, 0, 41, 313}, ""},
+        {ui::reportMemo, {48, 8, 457, 233}, ""},
+        {ui::reportLinkCheckBox, {48, 248, 89, 17}, "SaveKB-Link:"},
+        {ui::reportLinkEdit, {144, 245, 361, 21}, ""},
+        {ui::pasteButton, {48, 280, 57, 25}, "&Einfügen"},
+        {ui::convertButton, {112, 280, 121, 25}, "&Bearbeiten && Kopieren"},
+        {ui::deleteButton, {240, 280, 57, 25}, "&Löschen"},
+        {ui::helpButton, {304, 280, 41, 25}, "&Hilfe"},
+        {ui::aboutButton, {352, 280, 89, 25}, "&Über Tarvolin"},
+        {ui::quitButton, {448, 280, 59, 25}, "Bee&nden"},
+        {ui::optionsToggle, {512, 8, 17, 297}, "&O\np\nt\ni\no\nn\ne\nn"},
+        {ui::optionsTabs, {544, 8, 337, 265}, ""},
+        {ui::saveOptionsButton, {544, 280, 337, 25}, "Optionen &speichern"},
+        {ui::statusLine, {0, 312, 887, 20}, ""},
     };
     for (const PlaceRow& row : rows) {
         auto* widget = control<QWidget>(row.name);
@@ -69,16 +70,16 @@ TEST_F(Layout, MemoGrowsWithTheWindow) {
     const int taller = 60;
     window->resize(window->width() + wider, window->height() + taller);
     const std::vector<std::pair<const char*, QRect>> rows = {
-        {"LMDFill1", {0, 0, 41, 313 + taller}},
-        {"Memo1", {48, 8, 457 + wider, 233 + taller}},
-        {"LMDCheckBox12", {48, 248 + taller, 89, 17}},
-        {"LMDEdit4", {144, 245 + taller, 361 + wider, 21}},
-        {"LMDButton3", {112, 280 + taller, 121, 25}},
-        {"LMDButton5", {448, 280 + taller, 59, 25}},
-        {"LMDButton1", {512 + wider, 8, 17, 297 + taller}},
-        {"JvPageControl1", {544 + wider, 8, 337, 265 + taller}},
-        {"LMDButton6", {544 + wider, 280 + taller, 337, 25}},
-        {"StatusBar1", {0, 312 + taller, 887 + wider, 20}},
+        {ui::banner, {0, 0, 41, 313 + taller}},
+        {ui::reportMemo, {48, 8, 457 + wider, 233 + taller}},
+        {ui::reportLinkCheckBox, {48, 248 + taller, 89, 17}},
+        {ui::reportLinkEdit, {144, 245 + taller, 361 + wider, 21}},
+        {ui::convertButton, {112, 280 + taller, 121, 25}},
+        {ui::quitButton, {448, 280 + taller, 59, 25}},
+        {ui::optionsToggle, {512 + wider, 8, 17, 297 + taller}},
+        {ui::optionsTabs, {544 + wider, 8, 337, 265 + taller}},
+        {ui::saveOptionsButton, {544 + wider, 280 + taller, 337, 25}},
+        {ui::statusLine, {0, 312 + taller, 887 + wider, 20}},
     };
     for (const auto& [name, geometry] : rows) {
         EXPECT_EQ(control<QWidget>(name)->geometry(), geometry) << name;
@@ -106,54 +107,57 @@ TEST_F(Layout, TabsAndGroupsCarryTheirCaptions) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);
     }
     const std::vector<std::pair<const char*, QString>> groups = {
-        {"LMDGroupBox1", "Allgemein"},   {"LMDGroupBox2", "Format"},
-        {"LMDGroupBox3", "Kürzen"},      {"LMDGroupBox4", "Farben"},
-        {"LMDGroupBox5", "Darstellung"}, {"LMDGroupBox6", "Angreifer"},
-        {"LMDGroupBox7", "Verteidiger"}};
+        {ui::generalGroup, "Allgemein"},
+        {ui::formatGroup, "Format"},
+        {ui::shorteningGroup, "Kürzen"},
+        {ui::colourGroup, "Farben"},
+        {ui::coordinateDisplayGroup, "Darstellung"},
+        {ui::attackerGroup, "Angreifer"},
+        {ui::defenderGroup, "Verteidiger"}};
     for (const auto& [name, title] : groups) {
         EXPECT_EQ(control<QGroupBox>(name)->title(), title);
     }
 }
 
-// Each option control by object name, with its caption.
+// Each option control with its caption.
 TEST_F(Layout, OptionControlsCarryTheirCaptions) {
     const std::vector<std::pair<const char*, QString>> captions = {
-        {"LMDCheckBox2", "Techs entfernen"},
-        {"LMDCheckBox1", "Schiffszahl entfernen"},
-        {"LMDCheckBox6", "KB einfärben"},
-        {"LMDCheckBox7", "KB in Quote-Tags"},
-        {"LMDCheckBox3", "ausrichten:"},
-        {"LMDRadioButton9", "bbcode"},
-        {"LMDRadioButton10", "rapitforum"},
-        {"LMDRadioButton12", "Messenger"},
-        {"LMDRadioButton1", "1. Rund+Text+letzte Runde"},
-        {"LMDRadioButton2", "Zusammenfassung"},
-        {"LMDButton9", "Wählen"},
-        {"LMDButton7", "Farbe speichern"},
-        {"LMDButton8", "Standard"},
-        {"LMDRadioButton3", "(1:1:1)"},
-        {"LMDRadioButton4", "(x:x:x)"},
-        {"LMDRadioButton5", "()"},
-        {"LMDRadioButton11", "(        / Text)"},
-        {"LMDRadioButton46", "Smilie"},
-        {"LMDRadioButton47", "Text"},
-        {"LMDRadioButton48", "Smilie"},
-        {"LMDRadioButton49", "Text"},
-        {"LMDRadioButton7", "Nebeneinander"},
-        {"LMDRadioButton6", "Old School"},
-        {"LMDRadioButton8", "Untereinander"},
-        {"LMDCheckBox5", "Automatisch nach Updates suchen"},
-        {"LMDButton12", "Jetzt nach Updates suchen"},
-        {"LMDButton13", "Downloadseite öffnen"},
+        {ui::removeTechsCheckBox, "Techs entfernen"},
+        {ui::removeShipCountCheckBox, "Schiffszahl entfernen"},
+        {ui::colourizeCheckBox, "KB einfärben"},
+        {ui::quoteTagsCheckBox, "KB in Quote-Tags"},
+        {ui::alignCheckBox, "ausrichten:"},
+        {ui::bbcodeRadio, "bbcode"},
+        {ui::rapitforumRadio, "rapitforum"},
+        {ui::messengerRadio, "Messenger"},
+        {ui::firstAndLastRoundRadio, "1. Rund+Text+letzte Runde"},
+        {ui::summaryRadio, "Zusammenfassung"},
+        {ui::chooseColourButton, "Wählen"},
+        {ui::saveColourButton, "Farbe speichern"},
+        {ui::standardColoursButton, "Standard"},
+        {ui::keepCoordinatesRadio, "(1:1:1)"},
+        {ui::maskCoordinatesRadio, "(x:x:x)"},
+        {ui::emptyCoordinatesRadio, "()"},
+        {ui::sideLabelsRadio, "(        / Text)"},
+        {ui::attackerSmileyRadio, "Smilie"},
+        {ui::attackerTextRadio, "Text"},
+        {ui::defenderSmileyRadio, "Smilie"},
+        {ui::defenderTextRadio, "Text"},
+        {ui::sideBySideRadio, "Nebeneinander"},
+        {ui::oldSchoolRadio, "Old School"},
+        {ui::stackedRadio, "Untereinander"},
+        {ui::autoUpdateCheckBox, "Automatisch nach Updates suchen"},
+        {ui::checkUpdatesButton, "Jetzt nach Updates suchen"},
+        {ui::downloadPageButton, "Downloadseite öffnen"},
     };
     for (const auto& [name, caption] : captions) {
         EXPECT_EQ(control<QAbstractButton>(name)->text(), caption) << name;
     }
     EXPECT_EQ(control<QRadioButton>(ui::sideLabelsRadio)->toolTip(),
               "Einige Foren unterstützen nur eine begrenzte Anzahl von Bildern pro Post!");
-    EXPECT_EQ(control<QLabel>("LMDLabelFill583")->text(), "Objekt:");
-    EXPECT_EQ(control<QLabel>("LMDLabelFill587")->text(), "Farbe");
-    EXPECT_EQ(control<QLabel>("LMDLabelFill589")->text(), "Farbe");
+    EXPECT_EQ(control<QLabel>(ui::colourSlotLabel)->text(), "Objekt:");
+    EXPECT_EQ(control<QLabel>(ui::lightColourPreview)->text(), "Farbe");
+    EXPECT_EQ(control<QLabel>(ui::darkColourPreview)->text(), "Farbe");
     EXPECT_EQ(control<QLabel>(ui::attackerSmileyPreview)->size(), QSize(65, 41));
     EXPECT_EQ(control<QLabel>(ui::sideLabelsSmiley)->size(), QSize(17, 17));
 }

@@ -21,22 +21,27 @@ inline constexpr const char* saveOptionsButton = "LMDButton6"; // "Optionen spei
 inline constexpr const char* statusLine = "StatusBar1";        // the latest line of the log
 
 // Tab "Allgemein".
+inline constexpr const char* generalGroup = "LMDGroupBox1";              // "Allgemein"
 inline constexpr const char* removeTechsCheckBox = "LMDCheckBox2";       // "Techs entfernen"
 inline constexpr const char* removeShipCountCheckBox = "LMDCheckBox1";   // "Schiffszahl entfernen"
 inline constexpr const char* colourizeCheckBox = "LMDCheckBox6";         // "KB einfärben"
 inline constexpr const char* quoteTagsCheckBox = "LMDCheckBox7";         // "KB in Quote-Tags"
 inline constexpr const char* alignCheckBox = "LMDCheckBox3";             // "ausrichten:"
 inline constexpr const char* alignmentList = "JvComboBox2";              // left, center, right
+inline constexpr const char* formatGroup = "LMDGroupBox2";               // "Format"
 inline constexpr const char* bbcodeRadio = "LMDRadioButton9";            // "bbcode"
 inline constexpr const char* rapitforumRadio = "LMDRadioButton10";       // "rapitforum"
 inline constexpr const char* messengerRadio = "LMDRadioButton12";        // "Messenger"
 inline constexpr const char* balanceCheckBox = "LMDCheckBox13";          // "Bilanz anhängen"
+inline constexpr const char* shorteningGroup = "LMDGroupBox3";           // "Kürzen"
 inline constexpr const char* shorteningTextEdit = "LMDEdit1";            // shortening "Text:"
 inline constexpr const char* firstAndLastRoundRadio = "LMDRadioButton1"; // "1. Rund+Text+…"
 inline constexpr const char* summaryRadio = "LMDRadioButton2";           // "Zusammenfassung"
 
 // Tab "Farben".
-inline constexpr const char* colourSlotList = "JvComboBox1";      // "Objekt:"
+inline constexpr const char* colourGroup = "LMDGroupBox4";        // "Farben"
+inline constexpr const char* colourSlotLabel = "LMDLabelFill583"; // "Objekt:"
+inline constexpr const char* colourSlotList = "JvComboBox1";      // beside "Objekt:"
 inline constexpr const char* colourTextLabel = "LMDLabelFill585"; // "Hex:" or "Farbcode:"
 inline constexpr const char* colourTextEdit = "LMDEdit90";
 inline constexpr const char* lightColourPreview = "LMDLabelFill587"; // "Farbe" on white
@@ -46,16 +51,19 @@ inline constexpr const char* saveColourButton = "LMDButton7";        // "Farbe s
 inline constexpr const char* standardColoursButton = "LMDButton8";   // "Standard"
 
 // Tab "Koordinaten".
+inline constexpr const char* coordinateDisplayGroup = "LMDGroupBox5";   // "Darstellung"
 inline constexpr const char* keepCoordinatesRadio = "LMDRadioButton3";  // "(1:1:1)"
 inline constexpr const char* maskCoordinatesRadio = "LMDRadioButton4";  // "(x:x:x)"
 inline constexpr const char* emptyCoordinatesRadio = "LMDRadioButton5"; // "()"
 inline constexpr const char* sideLabelsRadio = "LMDRadioButton11";      // "(        / Text)"
 inline constexpr const char* sideLabelsSmiley = "LMDNImage16";          // in that caption's blank
+inline constexpr const char* attackerGroup = "LMDGroupBox6";            // "Angreifer"
 inline constexpr const char* attackerSmileyRadio = "LMDRadioButton46";  // attacker "Smilie"
 inline constexpr const char* attackerSmileyNumber = "LMDSpinEdit1";
 inline constexpr const char* attackerSmileyPreview = "LMDNImage17";
 inline constexpr const char* attackerTextRadio = "LMDRadioButton47"; // attacker "Text"
 inline constexpr const char* attackerTextEdit = "LMDEdit2";
+inline constexpr const char* defenderGroup = "LMDGroupBox7";           // "Verteidiger"
 inline constexpr const char* defenderSmileyRadio = "LMDRadioButton48"; // defender "Smilie"
 inline constexpr const char* defenderSmileyNumber = "LMDSpinEdit2";
 inline constexpr const char* defenderSmileyPreview = "LMDNImage18";

@@ -147,6 +147,15 @@ TEST(CommandLineOptions, EachFlagSetsItsOption) {
          [](Options& o) { o.link = true, o.linkAddress = U"http://kb.example/1"; }},
         {"link with an empty address", {"--link="}, [](Options& o) { o.link = true; }},
         {"balance", {"--balance"}, [](Options& o) { o.balance = true; }},
+        {"the smallest title limit",
+         {"--title-limit=" + std::to_string(convert::minimumTitleLimit)},
+         [](Options& o) { o.titleLimit = convert::minimumTitleLimit; }},
+        {"a title limit with a leading zero",
+         {"--title-limit=0250"},
+         [](Options& o) { o.titleLimit = 250; }},
+        {"the largest title limit",
+         {"--title-limit=2147483647"},
+         [](Options& o) { o.titleLimit = 2147483647; }},
     });
 }
 
@@ -359,6 +368,18 @@ TEST(CommandLineBadUsage, NamesTheBadFlagOrValue) {
         {"a file after --", {"a.txt", "--", "b.txt"}, {"'a.txt'", "'b.txt'"}},
         {"standard input and a file", {"-", "a.txt"}, {"'-'", "'a.txt'"}},
         {"a bad flag beside --help", {"--help", "--bogus"}, {"'--bogus'"}},
+        {"title limit below the smallest",
+         {"--title-limit=" + std::to_string(convert::minimumTitleLimit - 1)},
+         {"'" + std::to_string(convert::minimumTitleLimit - 1) + "'", "--title-limit",
+          "at least " + std::to_string(convert::minimumTitleLimit)}},
+        {"title limit 0", {"--title-limit=0"}, {"'0'", "--title-limit"}},
+        {"title limit negative", {"--title-limit=-100"}, {"'-100'", "--title-limit"}},
+        {"title limit with sign", {"--title-limit=+100"}, {"'+100'", "--title-limit"}},
+        {"title limit not a number", {"--title-limit=hundert"}, {"'hundert'", "--title-limit"}},
+        {"title limit with a unit", {"--title-limit=100z"}, {"'100z'", "--title-limit"}},
+        {"title limit too large", {"--title-limit=2147483648"}, {"'2147483648'"}},
+        {"empty title limit", {"--title-limit="}, {"''", "--title-limit"}},
+        {"title limit without value", {"--title-limit"}, {"--title-limit needs a value"}},
     };
     for (const BadUsageRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -78,5 +78,32 @@ TEST_F(ConverterBalance, TitlePrintsOnlyTheTitle) {
     }
 }
 
+struct TitleLimitRow {
+    const char* name;
+    std::vector<std::string> flags;
+    std::string title;
+};
+
+TEST_F(ConverterBalance, TitleLimitShortensTheTitleNotThePost) {
+    const std::string input = fixture("acs_16v16_six_rounds_tabs_all_types.txt");
+    const std::vector<TitleLimitRow> rows = {
+        {"without the flag: 100", {}, "Nebelkrähe +15 vs. Bastion +15 (1.185.467.000 Units)\n"},
+        {"the smallest limit", {"--title-limit=40"}, "N… +15 vs. Ba… +15 (1.185.467.000 Units)\n"},
+        {"the last flag wins",
+         {"--title-limit=40", "--title-limit=60"},
+         "Nebelkrähe +15 vs. Bastion +15 (1.185.467.000 Units)\n"},
+    };
+    const std::string post = run({}, input).out;
+    for (const TitleLimitRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run(row.flags, input).out, post);
+        std::vector<std::string> args = row.flags;
+        args.push_back("--title");
+        const ProcessResult title = run(args, input);
+        EXPECT_EQ(title.exitStatus, 0);
+        EXPECT_EQ(title.out, row.title);
+    }
+}
+
 } // namespace
 } // namespace tarvolin::cli::test

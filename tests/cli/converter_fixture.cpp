@@ -4,78 +4,24 @@
 #include "program_run.hpp"
 #include "report_texts.hpp"
 
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <random>
-#include <thread>
 
 namespace tarvolin::cli::test {
 
-namespace {
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::filesystem::path makeTemporaryFolder() {
-    std::mt19937 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate =
-            std::filesystem::temp_directory_path() / ("tarvolin-cli-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) {
-            return candidate;
-        }
-    }
-    throw std::runtime_error("cannot create a temporary folder");
-}
-
-// Removes the folder and everything in it; false when something stayed.
-bool removeTree(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::vector<std::filesystem::path> entries;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        entries.push_back(entry->path());
-    }
-    for (const std::filesystem::path& entry : entries) {
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(entry, error))) {
-            removeTree(entry);
-        } else {
-            std::filesystem::remove(entry, error);
-        }
-    }
-    return std::filesystem::remove(folder, error) && !error;
-}
-
-} // namespace
+using tarvolin::test::readBytes;
+using tarvolin::test::writeBytes;
 
 ConverterTest::ConverterTest()
-    : root_(makeTemporaryFolder()), home_(root_ / "home"), files_(root_ / "files") {
+    : root_("tarvolin-cli-"), home_(root_.path() / "home"), files_(root_.path() / "files") {
     std::filesystem::create_directory(home_);
     std::filesystem::create_directory(files_);
 }
 
-// On Windows a file stays busy for a moment after the program that had it open has ended
-// (Wine's server, a virus scanner), so removing is tried again for up to a second. The
-// entries are listed before they are removed: a file that is only marked for deletion
-// still shows in its folder, and a removal while listing could meet it again and again.
 ConverterTest::~ConverterTest() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (removeTree(root_)) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!root_.remove()) {
+        ADD_FAILURE() << "cannot remove " << root_.path();
     }
-    ADD_FAILURE() << "cannot remove " << root_;
 }
 
 // The converter's command line, and an environment whose home and configuration folders lie
@@ -93,7 +39,8 @@ std::vector<std::string> ConverterTest::environment() const {
 
 ProcessResult ConverterTest::run(const std::vector<std::string>& args,
                                  std::string_view input) const {
-    const StandardFiles files{root_ / "stdin", root_ / "stdout", root_ / "stderr"};
+    const StandardFiles files{root_.path() / "stdin", root_.path() / "stdout",
+                              root_.path() / "stderr"};
     writeBytes(files.in, input);
     ProcessResult result;
     result.exitStatus = runProgram(commandLine(args), environment(), files);
@@ -104,7 +51,7 @@ ProcessResult ConverterTest::run(const std::vector<std::string>& args,
 
 ProcessResult ConverterTest::runAtTerminal(const std::vector<std::string>& args,
                                            std::string_view input) const {
-    const StandardFiles files{{}, root_ / "stdout", root_ / "stderr"};
+    const StandardFiles files{{}, root_.path() / "stdout", root_.path() / "stderr"};
     ProcessResult result;
     result.exitStatus = runProgramAtTerminal(commandLine(args), environment(), files, input);
     result.out = readBytes(files.out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/conversion.hpp"
+#include "temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class ConverterTest : public ::testing::Test {
     std::vector<std::string> commandLine(const std::vector<std::string>& args) const;
     std::vector<std::string> environment() const;
 
-    std::filesystem::path root_;
+    tarvolin::test::TemporaryFolder root_;
     std::filesystem::path home_;
     std::filesystem::path files_;
 };

@@ -23,12 +23,12 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, "");
     const std::vector<std::string> flags = {
-        "--settings",      "--format",      "--shorten", "--text",         "--coords",
-        "--attacker",      "--defender",    "--layout",  "--remove-techs", "--keep-techs",
-        "--remove-counts", "--keep-counts", "--colour",  "--no-colour",    "--quote",
-        "--no-quote",      "--align",       "--link",    "--no-link",      "--balance",
-        "--no-balance",    "--title",       "--part",    "--crlf",         "--log",
-        "-h, --help",      "-V, --version",   "--smiley-url"};
+        "--settings",      "--format",      "--shorten",       "--text",         "--coords",
+        "--attacker",      "--defender",    "--layout",        "--remove-techs", "--keep-techs",
+        "--remove-counts", "--keep-counts", "--colour",        "--no-colour",    "--quote",
+        "--no-quote",      "--align",       "--link",          "--no-link",      "--balance",
+        "--no-balance",    "--title",       "--title-limit=N", "--part",         "--crlf",
+        "--log",           "-h, --help",    "-V, --version",   "--smiley-url"};
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
@@ -118,6 +118,7 @@ TEST_F(ConverterUsage, BadUsageExitsWithTwoNamesTheFlagAndWritesNoPost) {
         {{"--format=html", file}, "'html'"},
         {{"--attacker=smiley:16", file}, "'smiley:16'"},
         {{"--crlf=1", file}, "--crlf"},
+        {{"--title", "--title-limit=39", file}, "'39'"},
         {{file, file}, "more than one input file"},
         {{"--help", "--bogus"}, "'--bogus'"},
     };

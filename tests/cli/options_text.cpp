@@ -35,7 +35,7 @@ std::string describe(const convert::Options& o) {
            " format=" + nameOf(o.format, std::array{"bbcode", "rapitforum", "messenger"}) +
            " layout=" + nameOf(o.layout, std::array{"none", "side", "oldschool", "list"}) +
            " link=" + flag(o.link) + ":'" + codec::encodeUtf8(o.linkAddress) + "'" +
-           " balance=" + flag(o.balance);
+           " balance=" + flag(o.balance) + " titleLimit=" + std::to_string(o.titleLimit);
 }
 
 } // namespace tarvolin::cli::test

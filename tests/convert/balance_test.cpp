@@ -3,6 +3,7 @@
 
 #include "convert/balance.hpp"
 #include "convert/conversion.hpp"
+#include "convert/thread_title.hpp"
 #include "no_colours.hpp"
 #include "test_support.hpp"
 
@@ -42,7 +43,7 @@ std::string plainBalance(const std::u32string& report) {
 }
 
 std::string titleOf(const std::u32string& report) {
-    return utf8(threadTitle(report, readBattleFigures(report)));
+    return utf8(threadTitle(report, readBattleFigures(report), defaultTitleLimit));
 }
 
 class BalanceOfReport : public testing::TestWithParam<ReportRow> {};
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Bilanz\n"
                   "Angreifer: 0 Units Gewinn, mit Trümmerfeld 0 Units Gewinn\n"
                   "Verteidiger: 5 Units Verlust, mit Trümmerfeld 5 Units Verlust",
-                  " vs. Bob (5 Units)"},
+                  "Unbekannt vs. Bob (5 Units)"},
         ReportRow{"OnlyDebrisNoLossesNoParenthesis",
                   crlf("Angreifer Al (1:1:1)\nVerteidiger Bo (2:2:2)\n"
                        "Auf diesen Raumkoordinaten liegen nun 1.500 Metall und 500 Kristall."),
@@ -235,7 +236,7 @@ TEST(BalanceInThePost, NothingFoundIsLoggedAndLeavesThePost) {
     EXPECT_EQ(on.post, off.post);
     ASSERT_EQ(on.log.size(), off.log.size() + 1);
     EXPECT_EQ(utf8(on.log.back()), "Bilanz: kein Ergebnis im KB gefunden");
-    EXPECT_EQ(utf8(on.threadTitle), "Al vs. ");
+    EXPECT_EQ(utf8(on.threadTitle), "Al vs. Unbekannt");
 }
 
 // The result sentences are read from the report before the stages group their numbers and

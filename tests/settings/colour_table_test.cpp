@@ -24,13 +24,13 @@ struct EncodingRow {
     const char* html;
 };
 
-class ColorToHtmlColorRows : public testing::TestWithParam<EncodingRow> {};
+class ToHtmlColourCodeRows : public testing::TestWithParam<EncodingRow> {};
 
-TEST_P(ColorToHtmlColorRows, SwapsToRrggbb) {
-    EXPECT_EQ(utf8(ColorToHtmlColor(GetParam().colour)), GetParam().html);
+TEST_P(ToHtmlColourCodeRows, SwapsToRrggbb) {
+    EXPECT_EQ(utf8(toHtmlColourCode(GetParam().colour)), GetParam().html);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ColorToHtmlColorRows,
+INSTANTIATE_TEST_SUITE_P(Rows, ToHtmlColourCodeRows,
                          testing::Values(EncodingRow{"PureRed", 0x0000FF, "#FF0000"},
                                          EncodingRow{"PureBlue", 0xFF0000, "#0000FF"},
                                          EncodingRow{"OrangeYellow", 0x00BFFF, "#FFBF00"},
@@ -38,15 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, ColorToHtmlColorRows,
                                          EncodingRow{"UpperCaseDigits", 0xABCDEF, "#EFCDAB"}),
                          [](const auto& info) { return info.param.name; });
 
-class HtmlColorToColorRows : public testing::TestWithParam<EncodingRow> {};
+class FromHtmlColourCodeRows : public testing::TestWithParam<EncodingRow> {};
 
-TEST_P(HtmlColorToColorRows, SwapsToBbggrr) {
+TEST_P(FromHtmlColourCodeRows, SwapsToBbggrr) {
     const auto text = codec::decodeUtf8OrWindows1252(GetParam().html);
-    EXPECT_EQ(HtmlColorToColor(text), GetParam().colour);
+    EXPECT_EQ(fromHtmlColourCode(text), GetParam().colour);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, HtmlColorToColorRows,
+    Rows, FromHtmlColourCodeRows,
     testing::Values(EncodingRow{"OrangeYellow", 0x00BFFF, "#FFBF00"},
                     EncodingRow{"AnyFirstCharacterIsDropped", 0x0000FF, "xFF0000"},
                     EncodingRow{"PureRed", 0x0000FF, "#FF0000"},
@@ -62,11 +62,11 @@ struct ErrorRow {
     const char* message;
 };
 
-class HtmlColorToColorErrors : public testing::TestWithParam<ErrorRow> {};
+class FromHtmlColourCodeErrors : public testing::TestWithParam<ErrorRow> {};
 
-TEST_P(HtmlColorToColorErrors, NamesTheSwappedText) {
+TEST_P(FromHtmlColourCodeErrors, NamesTheSwappedText) {
     try {
-        HtmlColorToColor(codec::decodeUtf8OrWindows1252(GetParam().text));
+        fromHtmlColourCode(codec::decodeUtf8OrWindows1252(GetParam().text));
         FAIL() << "no error";
     } catch (const ColourConversionError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
@@ -74,7 +74,7 @@ TEST_P(HtmlColorToColorErrors, NamesTheSwappedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, HtmlColorToColorErrors,
+    Rows, FromHtmlColourCodeErrors,
     testing::Values(ErrorRow{"ColourName", "orange", "'$engra' ist kein gültiger Integerwert"},
                     ErrorRow{"CapitalName", "Sienna", "'$annie' ist kein gültiger Integerwert"},
                     ErrorRow{"Empty", "", "'$' ist kein gültiger Integerwert"},
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColourEncodings, HtmlColourReadsBackToTheSameColour) {
     for (PlatformColour colour : {0x000000u, 0x123456u, 0xFFFFFFu, 0x00BFFFu, 0x0A0B0Cu}) {
-        EXPECT_EQ(HtmlColorToColor(ColorToHtmlColor(colour)), colour);
+        EXPECT_EQ(fromHtmlColourCode(toHtmlColourCode(colour)), colour);
     }
 }
 

@@ -65,7 +65,7 @@ Text rewriteLoot(Text buffer) {
     const auto cutAmount = [&](TextView marker, std::ptrdiff_t beyond, TextView literal) {
         const Text amount(rest.before(marker));
         rest.drop(throughMarker(rest, marker, beyond));
-        head.append(points(amount)).append(literal);
+        head.append(groupDigits(amount)).append(literal);
     };
     cutAmount(U" Metall", 2, U" Metall, ");
     cutAmount(U" Kristall", 5, U" Kristall und ");
@@ -77,9 +77,11 @@ Text rewriteLosses(Text buffer, const Options& options, const ColourSource& colo
     Rest rest(buffer);
     Text head;
     moveThrough(rest, head, U" insgesamt ");
-    head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
+    head.append(
+        emphasise(groupDigits(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
     moveThrough(rest, head, U" insgesamt ");
-    head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
+    head.append(
+        emphasise(groupDigits(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
     return spliced(std::move(buffer), head, rest);
 }
 
@@ -87,10 +89,11 @@ Text rewriteDebris(Text buffer, const Options& options, const ColourSource& colo
     Rest rest(buffer);
     Text head;
     moveThrough(rest, head, U" liegen nun ");
-    head.append(emphasise(points(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
+    head.append(
+        emphasise(groupDigits(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
     moveThrough(rest, head, U" und ");
     head.append(
-        emphasise(points(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
+        emphasise(groupDigits(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
     return spliced(std::move(buffer), head, rest);
 }
 

@@ -53,7 +53,7 @@ Text removeStructureRowsFirstRound(Text buffer) {
     for (auto row = armamentRow(rest); row > 0; row = armamentRow(rest)) {
         head.append(rest.first(row - 1)).append(U"\r\n");
         rest.drop(row);
-        rest.dropThrough(U"Schilde");
+        rest.dropThroughMarkerStart(U"Schilde");
         const auto attacker = rest.pos(U"Angreifer");
         const auto defender = rest.pos(U"Verteidiger");
         if (attacker > 0 && attacker < defender) {
@@ -77,7 +77,7 @@ Text removeStructureRowsLastRound(Text buffer) {
     for (auto row = armamentRow(rest); row > 0; row = armamentRow(rest)) {
         head.append(rest.first(row - 1)).append(U"\r\n");
         rest.drop(row);
-        rest.dropThrough(U"Schilde");
+        rest.dropThroughMarkerStart(U"Schilde");
         rest.drop(resumeLastRound(rest));
     }
     return head.append(rest.view());

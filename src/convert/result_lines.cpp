@@ -73,27 +73,29 @@ Text rewriteLoot(Text buffer) {
     return spliced(std::move(buffer), head, rest);
 }
 
+// Moves the text through the marker in front of an amount, then writes the amount grouped
+// and emphasised in the slot's colour; the unit after it stays.
+void emphasiseAmountAfter(Rest& rest, Text& head, TextView marker, TextView unit, TextView slot,
+                          const Options& options, const ColourSource& colours) {
+    moveThrough(rest, head, marker);
+    head.append(emphasise(groupDigits(takeAmount(rest, unit)), slot, options, colours));
+}
+
 Text rewriteLosses(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U" insgesamt ");
-    head.append(
-        emphasise(groupDigits(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
-    moveThrough(rest, head, U" insgesamt ");
-    head.append(
-        emphasise(groupDigits(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
+    for (int side = 0; side < 2; ++side) {
+        emphasiseAmountAfter(rest, head, U" insgesamt ", U" Units", U"Units Verlust", options,
+                             colours);
+    }
     return spliced(std::move(buffer), head, rest);
 }
 
 Text rewriteDebris(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U" liegen nun ");
-    head.append(
-        emphasise(groupDigits(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
-    moveThrough(rest, head, U" und ");
-    head.append(
-        emphasise(groupDigits(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
+    emphasiseAmountAfter(rest, head, U" liegen nun ", U" Metall", U"TF Metall", options, colours);
+    emphasiseAmountAfter(rest, head, U" und ", U" Kristall", U"TF Kristall", options, colours);
     return spliced(std::move(buffer), head, rest);
 }
 

@@ -50,8 +50,6 @@ template <auto field> void restoreText(OptionModel& model, std::u32string_view v
     model.conversion.*field = value;
 }
 
-// A radio button of the group `field`: `button` is its choice, `none` the group without a
-// selection.
 template <auto field, auto button> std::u32string radioValue(const OptionModel& model) {
     return flag(model.conversion.*field == button);
 }
@@ -64,18 +62,6 @@ void restoreRadio(OptionModel& model, std::u32string_view value) {
     } else if (selected == button) {
         selected = none;
     }
-}
-
-template <auto button>
-constexpr OptionKey coordinateKey(std::u32string_view key, std::u32string_view factory,
-                                  std::optional<std::u32string_view> beforeLoading) {
-    return {optionsSection,
-            key,
-            OptionKind::Flag,
-            factory,
-            beforeLoading,
-            radioValue<&Options::coordinates, button>,
-            restoreRadio<&Options::coordinates, button, CoordinateDisplay::None>};
 }
 
 // Choosing label mode gives the sides without a marker theirs, as the window's click on the
@@ -107,96 +93,80 @@ template <auto side> void restoreSideText(OptionModel& model, std::u32string_vie
     (model.conversion.*side).text = value;
 }
 
-constexpr std::u32string_view opt = optionsSection;
-constexpr std::u32string_view smi = smileySection;
-constexpr auto flagKind = OptionKind::Flag;
+using BeforeLoading = std::optional<std::u32string_view>;
 
-const std::array optionKeys = {
-    OptionKey{opt,
-              U"Techs",
-              flagKind,
-              U"0",
-              {},
-              flagValue<&Options::removeTechs>,
-              restoreFlag<&Options::removeTechs>},
-    OptionKey{opt,
-              U"Schiffszahl",
-              flagKind,
-              U"0",
-              {},
-              flagValue<&Options::removeCounts>,
-              restoreFlag<&Options::removeCounts>},
+template <auto field>
+constexpr OptionKey flagKey(std::u32string_view key, std::u32string_view factory) {
+    return {optionsSection,    key, OptionKind::Flag, factory, {}, flagValue<field>,
+            restoreFlag<field>};
+}
+
+// A radio button of the group `field`: `button` is its choice, `none` the group without a
+// selection.
+template <auto field, auto button, auto none>
+constexpr OptionKey radioKey(std::u32string_view key, std::u32string_view factory,
+                             BeforeLoading beforeLoading = {}) {
+    return {optionsSection,
+            key,
+            OptionKind::Flag,
+            factory,
+            beforeLoading,
+            radioValue<field, button>,
+            restoreRadio<field, button, none>};
+}
+
+template <auto button>
+constexpr OptionKey layoutKey(std::u32string_view key, std::u32string_view factory,
+                              BeforeLoading beforeLoading = {}) {
+    return radioKey<&Options::layout, button, FleetLayout::None>(key, factory, beforeLoading);
+}
+
+template <auto button>
+constexpr OptionKey shorteningKey(std::u32string_view key, std::u32string_view factory) {
+    return radioKey<&Options::shortening, button, Shortening::None>(key, factory);
+}
+
+// "rapitforum" has no key: it is the format when no key of the group reads as checked.
+template <auto button>
+constexpr OptionKey formatKey(std::u32string_view key, std::u32string_view factory) {
+    return radioKey<&Options::format, button, MarkupFormat::Rapitforum>(key, factory);
+}
+
+template <auto button>
+constexpr OptionKey coordinateKey(std::u32string_view key, std::u32string_view factory,
+                                  BeforeLoading beforeLoading = {}) {
+    return radioKey<&Options::coordinates, button, CoordinateDisplay::None>(key, factory,
+                                                                            beforeLoading);
+}
+
+template <auto side>
+constexpr OptionKey smileyKey(std::u32string_view key, std::u32string_view factory) {
+    return {smileySection,      key, OptionKind::Number, factory, {}, smileyValue<side>,
+            restoreSmiley<side>};
+}
+
+template <auto side> constexpr OptionKey sideTextKey(std::u32string_view key) {
+    return {smileySection,        key, OptionKind::Text, U"", {}, sideTextValue<side>,
+            restoreSideText<side>};
+}
+
+// Constant, so that it stands before any code runs, static initialisers included.
+constexpr std::array optionKeys = {
+    flagKey<&Options::removeTechs>(U"Techs", U"0"),
+    flagKey<&Options::removeCounts>(U"Schiffszahl", U"0"),
     // No layout is selected as designed.
-    OptionKey{opt, U"Nebeneinander", flagKind, U"1", U"0",
-              radioValue<&Options::layout, FleetLayout::SideBySide>,
-              restoreRadio<&Options::layout, FleetLayout::SideBySide, FleetLayout::None>},
-    OptionKey{opt,
-              U"OldSchool",
-              flagKind,
-              U"0",
-              {},
-              radioValue<&Options::layout, FleetLayout::OldSchool>,
-              restoreRadio<&Options::layout, FleetLayout::OldSchool, FleetLayout::None>},
-    OptionKey{opt,
-              U"Untereinander",
-              flagKind,
-              U"0",
-              {},
-              radioValue<&Options::layout, FleetLayout::List>,
-              restoreRadio<&Options::layout, FleetLayout::List, FleetLayout::None>},
-    OptionKey{opt,
-              U"Format",
-              flagKind,
-              U"0",
-              {},
-              flagValue<&Options::colour>,
-              restoreFlag<&Options::colour>},
-    OptionKey{opt,
-              U"Quote",
-              flagKind,
-              U"0",
-              {},
-              flagValue<&Options::quote>,
-              restoreFlag<&Options::quote>},
-    OptionKey{opt,
-              U"Ausrichten",
-              flagKind,
-              U"0",
-              {},
-              flagValue<&Options::align>,
-              restoreFlag<&Options::align>},
-    OptionKey{opt,
-              U"kurz",
-              flagKind,
-              U"1",
-              {},
-              radioValue<&Options::shortening, Shortening::FirstTextLast>,
-              restoreRadio<&Options::shortening, Shortening::FirstTextLast, Shortening::None>},
-    OptionKey{opt,
-              U"extremkurz",
-              flagKind,
-              U"0",
-              {},
-              radioValue<&Options::shortening, Shortening::Summary>,
-              restoreRadio<&Options::shortening, Shortening::Summary, Shortening::None>},
-    // "rapitforum" has no key: it is the format when no key of the group reads as checked.
-    OptionKey{opt,
-              bbcodeKey,
-              flagKind,
-              U"1",
-              {},
-              radioValue<&Options::format, MarkupFormat::Bbcode>,
-              restoreRadio<&Options::format, MarkupFormat::Bbcode, MarkupFormat::Rapitforum>},
-    OptionKey{opt,
-              messengerKey,
-              flagKind,
-              U"0",
-              {},
-              radioValue<&Options::format, MarkupFormat::Messenger>,
-              restoreRadio<&Options::format, MarkupFormat::Messenger, MarkupFormat::Rapitforum>},
-    OptionKey{
-        opt, U"SaveKB", flagKind, U"0", {}, flagValue<&Options::link>, restoreFlag<&Options::link>},
-    OptionKey{opt,
+    layoutKey<FleetLayout::SideBySide>(U"Nebeneinander", U"1", U"0"),
+    layoutKey<FleetLayout::OldSchool>(U"OldSchool", U"0"),
+    layoutKey<FleetLayout::List>(U"Untereinander", U"0"),
+    flagKey<&Options::colour>(U"Format", U"0"),
+    flagKey<&Options::quote>(U"Quote", U"0"),
+    flagKey<&Options::align>(U"Ausrichten", U"0"),
+    shorteningKey<Shortening::FirstTextLast>(U"kurz", U"1"),
+    shorteningKey<Shortening::Summary>(U"extremkurz", U"0"),
+    formatKey<MarkupFormat::Bbcode>(bbcodeKey, U"1"),
+    formatKey<MarkupFormat::Messenger>(messengerKey, U"0"),
+    flagKey<&Options::link>(U"SaveKB", U"0"),
+    OptionKey{optionsSection,
               U"Ausrichtung",
               OptionKind::Number,
               U"0",
@@ -208,59 +178,29 @@ const std::array optionKeys = {
                   model.conversion.alignment = convert::alignmentAt(numberIn(value));
               }},
     // The design's text ends in "...", the first start's does not.
-    OptionKey{opt, U"Text", OptionKind::Text, U"Kabooom", U"Kabooom...",
+    OptionKey{optionsSection, U"Text", OptionKind::Text, U"Kabooom", U"Kabooom...",
               textValue<&Options::shorteningText>, restoreText<&Options::shorteningText>},
     // As designed "(x:x:x)" is selected; a first start selects "(1:1:1)" and then, later in
     // the group, label mode.
     coordinateKey<CoordinateDisplay::Keep>(U"Koords", U"1", U"0"),
     coordinateKey<CoordinateDisplay::Mask>(U"Koordsxx", U"0", U"1"),
-    coordinateKey<CoordinateDisplay::Empty>(U"Koords()", U"0", {}),
-    OptionKey{opt, U"Smilie", flagKind, U"1", U"0",
+    coordinateKey<CoordinateDisplay::Empty>(U"Koords()", U"0"),
+    OptionKey{optionsSection, U"Smilie", OptionKind::Flag, U"1", U"0",
               radioValue<&Options::coordinates, CoordinateDisplay::Label>, restoreLabelMode},
-    OptionKey{smi,
-              U"Angreifer",
-              OptionKind::Number,
-              U"3",
-              {},
-              smileyValue<&Options::attacker>,
-              restoreSmiley<&Options::attacker>},
-    OptionKey{smi,
-              U"Verteidiger",
-              OptionKind::Number,
-              U"1",
-              {},
-              smileyValue<&Options::defender>,
-              restoreSmiley<&Options::defender>},
-    OptionKey{smi,
-              U"Text1",
-              OptionKind::Text,
-              U"",
-              {},
-              sideTextValue<&Options::attacker>,
-              restoreSideText<&Options::attacker>},
-    OptionKey{smi,
-              U"Text2",
-              OptionKind::Text,
-              U"",
-              {},
-              sideTextValue<&Options::defender>,
-              restoreSideText<&Options::defender>},
+    smileyKey<&Options::attacker>(U"Angreifer", U"3"),
+    smileyKey<&Options::defender>(U"Verteidiger", U"1"),
+    sideTextKey<&Options::attacker>(U"Text1"),
+    sideTextKey<&Options::defender>(U"Text2"),
     // Off as designed, so that no update is looked for before the settings are read; on
     // after a first start.
     OptionKey{
-        opt, U"autoupdate", flagKind, U"1", U"0",
+        optionsSection, U"autoupdate", OptionKind::Flag, U"1", U"0",
         [](const OptionModel& model) { return flag(model.autoUpdate); },
         [](OptionModel& model, std::u32string_view value) { model.autoUpdate = isChecked(value); }},
     // Unchecked when missing, so a settings file saved without the key keeps its posts.
-    OptionKey{opt,
-              U"Bilanz",
-              flagKind,
-              U"0",
-              {},
-              flagValue<&Options::balance>,
-              restoreFlag<&Options::balance>},
+    flagKey<&Options::balance>(U"Bilanz", U"0"),
     // Empty or missing: the build's address (see convert::smileyFolder).
-    OptionKey{opt,
+    OptionKey{optionsSection,
               smileyAddressKey,
               OptionKind::Text,
               U"",
@@ -268,13 +208,7 @@ const std::array optionKeys = {
               textValue<&Options::smileyAddress>,
               restoreText<&Options::smileyAddress>},
     // Written last, so a file without it keeps the format the two keys above give.
-    OptionKey{opt,
-              discordKey,
-              flagKind,
-              U"0",
-              {},
-              radioValue<&Options::format, MarkupFormat::Discord>,
-              restoreRadio<&Options::format, MarkupFormat::Discord, MarkupFormat::Rapitforum>},
+    formatKey<MarkupFormat::Discord>(discordKey, U"0"),
 };
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "session/option_overrides.hpp"
 #include "session/post_bytes.hpp"
 #include "session/report_text.hpp"
+#include "session/report_verdict.hpp"
+#include "settings/colour_editing.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/file_replace.hpp"
 #include "settings/ini_colour_source.hpp"
@@ -148,6 +150,18 @@ convert::SideMarker sideMarker(int code) {
     }
 }
 
+// The format named as the page's format buttons name it: "bbcode", "rapitforum",
+// "messenger".
+convert::MarkupFormat formatNamed(std::string_view name) {
+    if (name == "rapitforum") {
+        return convert::MarkupFormat::Rapitforum;
+    }
+    if (name == "messenger") {
+        return convert::MarkupFormat::Messenger;
+    }
+    return convert::MarkupFormat::Bbcode;
+}
+
 // The thread title of the last conversion, for "Thread-Titel kopieren".
 std::string lastThreadTitle;
 
@@ -223,6 +237,36 @@ EMSCRIPTEN_KEEPALIVE const char* tv_colour_slots() {
                  utf8(slot.rapitforumDefault) + "\n";
     }
     return reply(lines);
+}
+
+// The colour text as "Farbe speichern" stores it with the format (a bbcode code gets its "#").
+EMSCRIPTEN_KEEPALIVE const char* tv_colour_to_store(const char* typed, const char* format) {
+    return reply(utf8(settings::colourTextToStore(fromUtf8(typed), formatNamed(format))));
+}
+
+// The caption of the colour texts' column for the format: "Hex:" or "Farbcode".
+EMSCRIPTEN_KEEPALIVE const char* tv_colour_caption(const char* format) {
+    return reply(utf8(
+        settings::colourTextCaption(formatNamed(format), settings::CaptionMoment::FormatChosen)));
+}
+
+// The alignment box's entries, one per line, in the order of their numbers in the settings.
+EMSCRIPTEN_KEEPALIVE const char* tv_alignments() {
+    std::string lines;
+    for (const std::u32string& entry : convert::alignmentEntries()) {
+        lines += utf8(entry) + "\n";
+    }
+    return reply(lines);
+}
+
+// The numbers of the side smileys, "first\tlast".
+EMSCRIPTEN_KEEPALIVE const char* tv_smiley_range() {
+    return reply(std::to_string(convert::firstSmiley) + "\t" + std::to_string(convert::lastSmiley));
+}
+
+// The text of a verdict of tv_identify.
+EMSCRIPTEN_KEEPALIVE const char* tv_verdict_text(int verdict) {
+    return reply(utf8(session::verdictText(static_cast<convert::PastedText>(verdict))));
 }
 
 // The verdict on a pasted text of `length` UTF-8 bytes: 0 a report, 1 a report converted

@@ -77,4 +77,12 @@ Alignment alignmentAt(int index) {
     }
 }
 
+std::vector<std::u32string> alignmentEntries() {
+    std::vector<std::u32string> entries;
+    for (int index = 0; alignmentAt(index) != Alignment::Unselected; ++index) {
+        entries.push_back(alignmentTag(alignmentAt(index)));
+    }
+    return entries;
+}
+
 } // namespace tarvolin::convert

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvolin::convert {
 
@@ -28,6 +29,8 @@ enum class Alignment { Unselected, Left, Center, Right };
 // keeps for it: left 0, center 1, right 2; -1 for Unselected, and Unselected for any other.
 int alignmentIndex(Alignment alignment);
 Alignment alignmentAt(int index);
+// The entries of the box in their order, as alignmentTag names them.
+std::vector<std::u32string> alignmentEntries();
 
 // The smiley images a side label can show, numbered firstSmiley to lastSmiley, and each
 // side's smiley before the user chose one.

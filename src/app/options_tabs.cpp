@@ -138,7 +138,8 @@ QWidget* MainWindow::buildGeneralTab() {
                         QStringLiteral("Text:"));
     shorteningTextEdit_ =
         placeWidget<QLineEdit>(shortening, QStringLiteral("LMDEdit1"), {44, 20, 265, 21});
-    shorteningTextEdit_->setText(QStringLiteral("Kabooom..."));
+    shorteningTextEdit_->setText(
+        fromEngineText(settings::optionsBeforeLoading().conversion.shorteningText));
     firstAndLastRoundRadio_ =
         placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton1"), {10, 46, 295, 17},
                                   QStringLiteral("1. Rund+Text+letzte Runde"));

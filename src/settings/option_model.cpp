@@ -23,9 +23,10 @@ std::u32string storedValue(const IniFile& file, const OptionKey& row) {
     return file.readString(row.section, row.key, row.factory);
 }
 
-// The window as designed, before the settings file is read. No side has a marker chosen:
-// restoring label mode gives them theirs.
-OptionModel designTimeOptions() {
+} // namespace
+
+// No side has a marker chosen as designed: restoring label mode gives them theirs.
+OptionModel optionsBeforeLoading() {
     OptionModel model;
     model.conversion.attacker.marker = convert::SideMarker::None;
     model.conversion.defender.marker = convert::SideMarker::None;
@@ -35,10 +36,8 @@ OptionModel designTimeOptions() {
     return model;
 }
 
-} // namespace
-
 OptionModel factoryOptions() {
-    OptionModel model = designTimeOptions();
+    OptionModel model = optionsBeforeLoading();
     for (const OptionKey& row : optionTable()) {
         row.restore(model, row.factory);
     }
@@ -46,7 +45,7 @@ OptionModel factoryOptions() {
 }
 
 OptionModel loadOptions(const IniFile& file) {
-    OptionModel model = designTimeOptions();
+    OptionModel model = optionsBeforeLoading();
     for (const OptionKey& row : optionTable()) {
         row.restore(model, storedValue(file, row));
     }

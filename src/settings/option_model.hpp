@@ -34,6 +34,10 @@ struct OptionModel {
 // The window's state after a first start without a settings file.
 OptionModel factoryOptions();
 
+// The window as designed, before the settings file is read (see the option table's values
+// before loading).
+OptionModel optionsBeforeLoading();
+
 // Restores the options from the settings file key by key in the order of optionTable(),
 // starting from the window's design-time selection, with its radio-group rules: a key read
 // as checked selects its button and unselects the others of its group, a key read as

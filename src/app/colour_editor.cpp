@@ -100,7 +100,7 @@ void MainWindow::showStoredColour(const std::u32string& value) {
 
 void MainWindow::enableColourButtons() {
     const bool slotChosen = JvComboBox1->currentIndex() >= 0;
-    LMDButton9->setEnabled(slotChosen && selectedFormat() == convert::MarkupFormat::Bbcode);
+    LMDButton9->setEnabled(slotChosen && settings::usesHexadecimalColours(selectedFormat()));
     LMDButton7->setEnabled(slotChosen);
 }
 
@@ -181,6 +181,14 @@ void MainWindow::LMDRadioButton10Click() {
 }
 
 void MainWindow::LMDRadioButton12Click() {
+    enableColourButtons();
+}
+
+// Discord takes the bbcode colours, which its posts show as the nearest ANSI colours.
+void MainWindow::onDiscordRadioClicked() {
+    if (discordRadioButton->isChecked()) {
+        LMDLabelFill585->setText(QStringLiteral("Hex:"));
+    }
     enableColourButtons();
 }
 

@@ -106,6 +106,7 @@ class MainWindow : public QWidget {
     void connectPostPreview();
     void connectShortcutsAndDrops();
     void connectThreadTitle();
+    void connectMessageSequence();
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -196,6 +197,15 @@ class MainWindow : public QWidget {
     void updateFailed(const QString& reason);
     // The memo's "Thread-Titel kopieren": the title of the last converted report.
     void copyThreadTitle();
+    // "Discord": the colour editor takes "#RRGGBB" codes, as for bbcode.
+    void onDiscordRadioClicked();
+
+    // A post of several messages is handed out one by one: "Bearbeiten & Kopieren" puts the
+    // first on the clipboard, the button beside it each next one, until the memo changes.
+    void handOutMessages(const convert::ConversionResult& result);
+    void copyNextMessage();
+    void endMessageSequence();
+    void showNextMessageButton(bool shown);
 
     std::filesystem::path settingsPath_;
     WindowSeams seams_;
@@ -207,6 +217,12 @@ class MainWindow : public QWidget {
     update::UpdateCheck* updateCheck_ = nullptr;
     bool automaticUpdateCheck_ = false; // the running check is the one of the start-up
     PreviewWindow* preview_ = nullptr;
+    QRadioButton* discordRadioButton = nullptr; // "Discord", the fourth choice of "Format"
+    QPushButton* nextMessageButton = nullptr;   // "Nächste Nachricht (2/3)"
+    QRect deleteButtonPlace_;                   // where "Löschen" stands without it
+    QStringList messages_;                      // of the post in the memo
+    qsizetype messagesHandedOut_ = 0;
+    convert::MarkupFormat messagesFormat_ = convert::MarkupFormat::Bbcode; // names them
     QString threadTitle_; // of the last converted report
 
     // The controls keep the names they have always had (tests and the settings rows refer

@@ -122,6 +122,9 @@ QWidget* MainWindow::buildGeneralTab() {
     formatGroup_ = groupOf(this, QStringLiteral("FormatGroup"),
                            {LMDRadioButton9, LMDRadioButton10, LMDRadioButton12});
     LMDRadioButton9->setChecked(true);
+    discordRadioButton = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton13"),
+                                                   {10, 88, 125, 17}, QStringLiteral("Discord"));
+    formatGroup_->addButton(discordRadioButton);
     // Not a format: it found its room here, a row below the format buttons.
     LMDCheckBox13 = placeWidget<QCheckBox>(format, QStringLiteral("LMDCheckBox13"),
                                            {10, 110, 125, 17}, QStringLiteral("Bilanz anhängen"));

@@ -77,7 +77,8 @@ MainWindow::Choices<FleetLayout> MainWindow::fleetLayoutChoices() const {
 MainWindow::Choices<MarkupFormat> MainWindow::formatChoices() const {
     return {{MarkupFormat::Bbcode, LMDRadioButton9},
             {MarkupFormat::Rapitforum, LMDRadioButton10},
-            {MarkupFormat::Messenger, LMDRadioButton12}};
+            {MarkupFormat::Messenger, LMDRadioButton12},
+            {MarkupFormat::Discord, discordRadioButton}};
 }
 
 void MainWindow::applyOptions(const settings::OptionModel& options) {

@@ -28,6 +28,7 @@ void MainWindow::connectHandlers() {
     connectPostPreview();
     connectShortcutsAndDrops();
     connectThreadTitle();
+    connectMessageSequence();
 }
 
 void MainWindow::connectOptionHandlers() {
@@ -43,6 +44,7 @@ void MainWindow::connectOptionHandlers() {
     connect(LMDRadioButton10, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton10Click);
     connect(LMDRadioButton11, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton11Click);
     connect(LMDRadioButton12, &QRadioButton::clicked, this, &MainWindow::LMDRadioButton12Click);
+    connect(discordRadioButton, &QRadioButton::clicked, this, &MainWindow::onDiscordRadioClicked);
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, &MainWindow::LMDSpinEdit1Change);
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, &MainWindow::LMDSpinEdit2Change);
 }

@@ -19,6 +19,8 @@ inline constexpr const char* optionsToggle = "LMDButton1";         // "Optionen"
 inline constexpr const char* optionsTabs = "JvPageControl1";
 inline constexpr const char* saveOptionsButton = "LMDButton6"; // "Optionen speichern"
 inline constexpr const char* statusLine = "StatusBar1";        // the latest line of the log
+// "Nächste Nachricht (2/3)", beside "Bearbeiten & Kopieren" while a post is handed out
+inline constexpr const char* nextMessageButton = "LMDButton14";
 
 // Tab "Allgemein".
 inline constexpr const char* removeTechsCheckBox = "LMDCheckBox2";       // "Techs entfernen"
@@ -30,6 +32,7 @@ inline constexpr const char* alignmentList = "JvComboBox2";              // left
 inline constexpr const char* bbcodeRadio = "LMDRadioButton9";            // "bbcode"
 inline constexpr const char* rapitforumRadio = "LMDRadioButton10";       // "rapitforum"
 inline constexpr const char* messengerRadio = "LMDRadioButton12";        // "Messenger"
+inline constexpr const char* discordRadio = "LMDRadioButton13";          // "Discord"
 inline constexpr const char* balanceCheckBox = "LMDCheckBox13";          // "Bilanz anhängen"
 inline constexpr const char* shorteningTextEdit = "LMDEdit1";            // shortening "Text:"
 inline constexpr const char* firstAndLastRoundRadio = "LMDRadioButton1"; // "1. Rund+Text+…"

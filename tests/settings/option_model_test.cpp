@@ -282,7 +282,7 @@ TEST_F(SaveOptions, DiscordIsWrittenWithBbcodeAndMessengerZero) {
     saveOptions(file, model);
     const std::string bytes = readBytes(folder.settingsPath());
     EXPECT_NE(bytes.find("bbcode=0\r\nMessenger=0\r\n"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("Bilanz=0\r\nDiscord=1\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("SmileyURL=\r\nDiscord=1\r\n"), std::string::npos) << bytes;
 }
 
 TEST_F(SaveOptions, SaveThenLoadRestoresEveryOption) {

@@ -1,8 +1,8 @@
 // A post longer than one message (a Discord post over 2,000 characters) is handed out
 // message by message: "Bearbeiten & Kopieren" puts the first on the clipboard, and the button
-// beside it, which names the one it copies, each next one. While it shows, "Löschen" moves up
-// beside it, into the room of "Hilfe" and "Über Tarvolin" (the banner still opens the about
-// box). Any change of the memo ends the sequence, as it ends "Thread-Titel kopieren".
+// beside it, which names the one it copies, each next one. While it shows, "Löschen" moves
+// right, into the room of "Hilfe" and "Über Tarvolin" (the banner still opens the about box).
+// Any change of the memo ends the sequence, as it ends "Thread-Titel kopieren".
 #include "main_window.hpp"
 #include "memo_text.hpp"
 #include "place_widget.hpp"

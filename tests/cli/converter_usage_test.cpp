@@ -22,6 +22,11 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
     const ProcessResult result = run({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with("Aufruf: tarvolin-convert [OPTIONEN] [DATEI]\n"))
+        << result.out;
+    EXPECT_TRUE(result.out.ends_with(codec::encodeUtf8(
+        U"Rückgabewert: 0 umgewandelt, 1 Eingabe nicht lesbar, 2 falscher Aufruf.\n")))
+        << result.out;
     const std::vector<std::string> flags = {
         "--settings",      "--format",      "--shorten",       "--text",         "--coords",
         "--attacker",      "--defender",    "--layout",        "--remove-techs", "--keep-techs",
@@ -32,40 +37,40 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
-    const std::vector<std::u32string> captions = {U"\"bbcode\"",
-                                                  U"\"rapitforum\"",
-                                                  U"\"Messenger\"",
-                                                  U"\"Discord\"",
-                                                  U"\"Kürzen\"",
-                                                  U"\"1. Rund+Text+letzte Runde\"",
-                                                  U"\"Zusammenfassung\"",
-                                                  U"\"Text:\"",
-                                                  U"\"Darstellung\"",
-                                                  U"\"(1:1:1)\"",
-                                                  U"\"(x:x:x)\"",
-                                                  U"\"()\"",
-                                                  U"\"(        / Text)\"",
-                                                  U"\"Angreifer\"",
-                                                  U"\"Verteidiger\"",
-                                                  U"\"Smilie\"",
-                                                  U"\"Smiley-Adresse:\"",
-                                                  U"\"Text\"",
-                                                  U"\"Typenanzeige\"",
-                                                  U"\"Nebeneinander\"",
-                                                  U"\"Old School\"",
-                                                  U"\"Untereinander\"",
-                                                  U"\"Techs entfernen\"",
-                                                  U"\"Schiffszahl entfernen\"",
-                                                  U"\"KB einfärben\"",
-                                                  U"\"KB in Quote-Tags\"",
-                                                  U"\"ausrichten:\"",
-                                                  U"\"left\"",
-                                                  U"\"center\"",
-                                                  U"\"right\"",
-                                                  U"\"SaveKB-Link:\"",
-                                                  U"\"Bilanz anhängen\"",
-                                                  U"\"Bearbeiten & Kopieren\"",
-                                                  U"\"Farben\""};
+    const std::vector<std::u32string> captions = {U"„bbcode“",
+                                                  U"„rapitforum“",
+                                                  U"„Messenger“",
+                                                  U"„Discord“",
+                                                  U"„Kürzen“",
+                                                  U"„1. Rund+Text+letzte Runde“",
+                                                  U"„Zusammenfassung“",
+                                                  U"„Text:“",
+                                                  U"„Darstellung“",
+                                                  U"„(1:1:1)“",
+                                                  U"„(x:x:x)“",
+                                                  U"„()“",
+                                                  U"„(        / Text)“",
+                                                  U"„Angreifer“",
+                                                  U"„Verteidiger“",
+                                                  U"„Smilie“",
+                                                  U"„Smiley-Adresse:“",
+                                                  U"„Text“",
+                                                  U"„Typenanzeige“",
+                                                  U"„Nebeneinander“",
+                                                  U"„Old School“",
+                                                  U"„Untereinander“",
+                                                  U"„Techs entfernen“",
+                                                  U"„Schiffszahl entfernen“",
+                                                  U"„KB einfärben“",
+                                                  U"„KB in Quote-Tags“",
+                                                  U"„ausrichten:“",
+                                                  U"„left“",
+                                                  U"„center“",
+                                                  U"„right“",
+                                                  U"„SaveKB-Link:“",
+                                                  U"„Bilanz anhängen“",
+                                                  U"„Bearbeiten & Kopieren“",
+                                                  U"„Farben“"};
     for (const std::u32string& caption : captions) {
         EXPECT_NE(result.out.find(codec::encodeUtf8(caption)), std::string::npos)
             << codec::encodeUtf8(caption);

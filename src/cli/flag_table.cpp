@@ -158,11 +158,11 @@ const std::array flags = {
                                                          {"label", CoordinateDisplay::Label},
                                                          {"none", CoordinateDisplay::None}});
          }},
-    Flag{"--attacker", "smiley:N|text:TEXT|none", "N from 1 to 15",
+    Flag{"--attacker", "smiley:N|text:TEXT|none", "N von 1 bis 15",
          U"Gruppe „Angreifer“: „Smilie“ mit Nummer N (1 bis 15) / „Text“ mit TEXT / keins;\n"
          U"bei „(        / Text)“ bekommt eine Seite ohne Markierung „Smilie“",
          false, [](Command& c, std::string_view v) { return setSide(c.overrides.attacker, v); }},
-    Flag{"--defender", "smiley:N|text:TEXT|none", "N from 1 to 15",
+    Flag{"--defender", "smiley:N|text:TEXT|none", "N von 1 bis 15",
          U"Gruppe „Verteidiger“: „Smilie“ mit Nummer N (1 bis 15) / „Text“ mit TEXT / keins", false,
          [](Command& c, std::string_view v) { return setSide(c.overrides.defender, v); }},
     Flag{"--smiley-url", "ADRESSE", "",
@@ -225,11 +225,11 @@ const std::array flags = {
              c.title = true;
              return true;
          }},
-    Flag{"--title-limit", "N", "N at least 40",
+    Flag{"--title-limit", "N", "mindestens 40",
          U"der längste Titel, den --title schreibt, in Zeichen, wie Foren sie zählen;\n"
          U"mindestens 40; ohne den Schalter 100, wie „Thread-Titel kopieren“ im Fenster",
          false, setTitleLimit},
-    Flag{"--part", "K", "K from 1",
+    Flag{"--part", "K", "ab 1",
          U"nur Nachricht K des Posts schreiben; ohne den Schalter wird ein Discord-Post, der\n"
          U"länger als eine Nachricht ist, mit allen Nachrichten geschrieben, zwischen zweien\n"
          U"eine Zeile nur mit einem Seitenvorschub, und ihre Zahl geht auf die\n"

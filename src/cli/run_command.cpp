@@ -53,7 +53,7 @@ int writeMessages(const Command& command, const std::vector<std::u32string>& mes
         }
     }
     if (!writeAll(stdout, postBytes(text, command.crlf))) {
-        return reportFailure("cannot write the post to standard output");
+        return reportFailure("Post kann nicht auf die Standardausgabe geschrieben werden");
     }
     return success;
 }
@@ -79,7 +79,8 @@ int runConversion(const Command& command) {
     }
     if (command.title) {
         if (!writeAll(stdout, postBytes(result.threadTitle + U"\n", false))) {
-            return reportFailure("cannot write the title to standard output");
+            return reportFailure(
+                "Thread-Titel kann nicht auf die Standardausgabe geschrieben werden");
         }
         return success;
     }
@@ -109,7 +110,7 @@ int reportFailure(const std::string& message) {
 
 int reportUsageError(const UsageError& error) {
     writeAll(stderr, std::string(programName) + error.message +
-                         "\nTry 'tarvolin-convert --help' for more information.\n");
+                         "\nMehr dazu zeigt „tarvolin-convert --help“.\n");
     return badUsage;
 }
 

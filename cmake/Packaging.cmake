@@ -56,9 +56,9 @@ set(CPACK_PACKAGE_CONTACT "${TARVOLIN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OGame combat report to forum post converter")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Tarvolin turns a German OGame combat report (Kampfbericht, KB) into a short,
-optionally coloured post for a forum (BBCode or rapitforum) or a messenger
-and puts it on the clipboard. A preview shows the post on a dark or a light
-forum background.
+optionally coloured post for a forum (BBCode or rapitforum), a messenger or
+Discord and puts it on the clipboard. A preview shows the post on a dark or a
+light forum background, or as Discord shows it.
 
 The package holds the window (tarvolin) and the command-line converter
 (tarvolin-convert).")

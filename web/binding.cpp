@@ -8,6 +8,7 @@
 #include "common/text_codec.hpp"
 #include "convert/bbcode_html.hpp"
 #include "convert/conversion.hpp"
+#include "convert/hand_out.hpp"
 #include "convert/report_intake.hpp"
 #include "session/option_overrides.hpp"
 #include "session/post_bytes.hpp"
@@ -24,6 +25,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -151,7 +153,7 @@ convert::SideMarker sideMarker(int code) {
 }
 
 // The format named as the page's format buttons name it: "bbcode", "rapitforum",
-// "messenger".
+// "messenger", "discord".
 convert::MarkupFormat formatNamed(std::string_view name) {
     if (name == "rapitforum") {
         return convert::MarkupFormat::Rapitforum;
@@ -159,11 +161,19 @@ convert::MarkupFormat formatNamed(std::string_view name) {
     if (name == "messenger") {
         return convert::MarkupFormat::Messenger;
     }
+    if (name == "discord") {
+        return convert::MarkupFormat::Discord;
+    }
     return convert::MarkupFormat::Bbcode;
 }
 
 // The thread title of the last conversion, for "Thread-Titel kopieren".
 std::string lastThreadTitle;
+
+// The messages of the last conversion and the format that names them, for handing them out
+// one by one.
+std::vector<std::u32string> lastMessages;
+convert::MarkupFormat lastFormat = convert::MarkupFormat::Bbcode;
 
 std::u32string fromUtf8(const char* text, int length) {
     return codec::decodeUtf8OrWindows1252(std::string_view(text, static_cast<std::size_t>(length)));
@@ -244,6 +254,12 @@ EMSCRIPTEN_KEEPALIVE const char* tv_colour_to_store(const char* typed, const cha
     return reply(utf8(settings::colourTextToStore(fromUtf8(typed), formatNamed(format))));
 }
 
+// "1" when the format's colours are hexadecimal codes, which the colour picker makes; else
+// "0".
+EMSCRIPTEN_KEEPALIVE const char* tv_hexadecimal_colours(const char* format) {
+    return reply(settings::usesHexadecimalColours(formatNamed(format)) ? "1" : "0");
+}
+
 // The caption of the colour texts' column for the format: "Hex:" or "Farbcode".
 EMSCRIPTEN_KEEPALIVE const char* tv_colour_caption(const char* format) {
     return reply(utf8(
@@ -291,7 +307,34 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
         session::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
         colours);
     lastThreadTitle = utf8(result.threadTitle);
+    lastMessages = result.messages;
+    lastFormat = options.format;
     return reply(session::postBytes(result.post, false));
+}
+
+// How many messages the post of the last conversion is sent in: 1, or for a long Discord
+// post its parts "(1/3)" ...
+EMSCRIPTEN_KEEPALIVE int tv_message_count() {
+    return static_cast<int>(lastMessages.size());
+}
+
+// Message K (from 1) of the last conversion, as tarvolin-convert --part=K writes it; empty
+// for K out of range.
+EMSCRIPTEN_KEEPALIVE const char* tv_message(int part) {
+    if (part < 1 || static_cast<std::size_t>(part) > lastMessages.size()) {
+        return reply("");
+    }
+    return reply(session::postBytes(lastMessages[static_cast<std::size_t>(part) - 1], false));
+}
+
+// What the page says once message K of the last conversion is on the clipboard, three lines:
+// the status ("Nachricht 2/3 in der Zwischenablage"), the caption of the button for the next
+// one ("Nächste Nachricht (3/3)"), and "1" when a next one is left, else "0".
+EMSCRIPTEN_KEEPALIVE const char* tv_hand_out(int part) {
+    const convert::HandOutCaptions captions = convert::handOutCaptions(
+        lastFormat, static_cast<std::size_t>(std::max(part, 1)), lastMessages.size());
+    return reply(utf8(captions.onClipboard) + "\n" + utf8(captions.nextButton) + "\n" +
+                 (captions.nextLeft ? "1" : "0"));
 }
 
 // The thread title of the report last converted; empty before a conversion and for a report
@@ -300,15 +343,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
     return reply(lastThreadTitle);
 }
 
-// The post as a forum shows it, as HTML; smileys in the folder of "Smiley-Adresse:" are
-// "smiley:N" image sources.
-EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length, int messenger) {
+// The post as the format of the settings file shows it (a forum, or Discord with its
+// messages), as HTML; smileys in the folder of "Smiley-Adresse:" are "smiley:N" image sources.
+EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length) {
     const std::u32string text =
         session::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
-    const std::u32string smileys = settings::loadOptions(settingsFile()).conversion.smileyAddress;
-    return reply(utf8(convert::postToHtml(
-        text, messenger != 0 ? convert::MarkupFormat::Messenger : convert::MarkupFormat::Bbcode,
-        smileys)));
+    const convert::Options options = settings::loadOptions(settingsFile()).conversion;
+    return reply(utf8(convert::postToHtml(text, options.format, options.smileyAddress)));
 }
 
 // Takes over every key of the file at `path` that the settings file knows and whose value

@@ -21,6 +21,8 @@
   let smileyRange = { first: 1, last: 1 };
   let previewTimer = 0;
   let verdictTimer = 0;
+  // How many messages of the last conversion went to the clipboard; 0 when none is handed out.
+  let messagesHandedOut = 0;
   const times = { engineReadyMs: 0, lastConversionMs: 0 };
   window.tarvolinTimes = times;
 
@@ -245,24 +247,41 @@
   }
 
   function selectedFormat() {
-    return $("format-messenger").checked ? "messenger" : $("format-rapitforum").checked ? "rapitforum" : "bbcode";
+    for (const format of ["messenger", "rapitforum", "discord"]) {
+      if ($("format-" + format).checked) {
+        return format;
+      }
+    }
+    return "bbcode";
   }
 
-  // bbcode colours are hexadecimal and get a colour picker; rapitforum colours are names.
+  // bbcode colours are hexadecimal and get a colour picker; Discord takes them too and shows
+  // the nearest of its ANSI colours; rapitforum colours are names.
+  const hexadecimalColours = (format) => call("tv_hexadecimal_colours", [format]) === "1";
+
+  const colourHints = {
+    bbcode: "Farben als #RRGGBB oder mit dem Farbwähler.",
+    rapitforum: "Farbnamen wie „orange“, „green“ oder „Sienna“.",
+    messenger: "Messenger-Posts haben keine Farben.",
+    discord: "Farben als #RRGGBB oder mit dem Farbwähler; Discord zeigt davon die nächste seiner acht ANSI-Farben.",
+  };
+
   function showFormat() {
     const format = selectedFormat();
     $("farben-spalte").textContent = call("tv_colour_caption", [format]);
     $("farben-standard").disabled = format === "messenger";
-    $("farben-hinweis").textContent = format === "messenger"
-      ? "Messenger-Posts haben keine Farben."
-      : format === "rapitforum" ? "Farbnamen wie „orange“, „green“ oder „Sienna“." : "Farben als #RRGGBB oder mit dem Farbwähler.";
+    $("farben-hinweis").textContent = colourHints[format];
     for (const picker of document.querySelectorAll("#farben input[type=color]")) {
-      picker.hidden = format !== "bbcode";
+      picker.hidden = !hexadecimalColours(format);
     }
   }
 
+  // Discord shows its messages on its own dark page, so the switch is for the forums only.
   function showPreviewBackground() {
     $("vorschau").classList.toggle("dark", $("vorschau-dunkel").checked);
+    const discord = selectedFormat() === "discord";
+    $("vorschau-dunkel").disabled = discord;
+    $("vorschau-dunkel").parentElement.title = discord ? "Discord-Posts zeigt die Vorschau immer im dunklen Design von Discord" : "";
   }
 
   // ---- colours ----
@@ -328,7 +347,7 @@
     colourSlots.forEach((slot, index) => showColourRow(index, readKey("Farben", slot, "")));
   }
 
-  // The colour as "Farbe speichern" stores it: a bbcode code gets its "#".
+  // The colour as "Farbe speichern" stores it: a bbcode or Discord code gets its "#".
   function storeColour(index, typed) {
     writeKey("Farben", colourSlots[index], call("tv_colour_to_store", [typed, selectedFormat()]));
     showColourRow(index, readKey("Farben", colourSlots[index], ""));
@@ -379,7 +398,7 @@
   }
 
   function renderPreview(post) {
-    const pointer = callWithLength("tv_post_html", post, [selectedFormat() === "messenger" ? 1 : 0]);
+    const pointer = callWithLength("tv_post_html", post);
     // Parsed in an inert template: nothing in it loads or runs. Smileys become the page's
     // own pictures; the engine writes no other image.
     const template = document.createElement("template");
@@ -396,7 +415,10 @@
     $("vorschau").replaceChildren(template.content);
   }
 
+  // Report or options changed: the preview converts anew, so the messages handed out so far
+  // are no longer the engine's last ones.
   function schedulePreview() {
+    endMessageSequence();
     clearTimeout(previewTimer);
     previewTimer = setTimeout(() => {
       renderPreview($("report").value === "" ? "" : convertReport());
@@ -415,30 +437,62 @@
     status.className = bad ? "bad" : "";
   }
 
-  // "Bearbeiten & Kopieren": converts, shows the post and copies it. A browser that refuses
-  // the clipboard gets the post selected in its box for Ctrl+C.
+  // Puts the text on the clipboard and says so. A browser that refuses the clipboard gets
+  // the text selected in the post box for Ctrl+C.
+  function copyText(text, copied) {
+    const box = $("post");
+    const selectText = () => {
+      box.value = text;
+      box.focus();
+      box.select();
+      showCopyStatus("Kopieren nicht erlaubt – der Text ist markiert: Strg+C drücken.", true);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(() => showCopyStatus(copied, false), selectText);
+    } else {
+      selectText();
+    }
+  }
+
+  // "Bearbeiten & Kopieren": converts, shows the post and copies it, or the first of its
+  // messages when it is sent in several.
   function convertAndCopy() {
     clearTimeout(previewTimer);
     showVerdict();
+    endMessageSequence();
     const post = convertReport();
-    const box = $("post");
-    box.value = post;
+    $("post").value = post;
     renderPreview(post);
     showCopyStatus("", false);
     // The button's tooltip shows the title it copies.
     const title = engine.UTF8ToString(engine._tv_thread_title());
     $("copy-title").disabled = title === "";
     $("copy-title").title = title;
-    const selectPost = () => {
-      box.focus();
-      box.select();
-      showCopyStatus("Kopieren nicht erlaubt – der Post ist markiert: Strg+C drücken.", true);
-    };
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(post).then(() => showCopyStatus("kopiert", false), selectPost);
+    if (engine._tv_message_count() > 1) {
+      copyNextMessage();
     } else {
-      selectPost();
+      copyText(post, "kopiert");
     }
+  }
+
+  // The button beside "Bearbeiten & Kopieren" hands out the messages one by one and names the
+  // next; after the last it stays, disabled, until the report changes.
+  function copyNextMessage() {
+    if (messagesHandedOut >= engine._tv_message_count()) {
+      return;
+    }
+    messagesHandedOut += 1;
+    const [status, caption, nextLeft] = engine.UTF8ToString(engine._tv_hand_out(messagesHandedOut)).split("\n");
+    const button = $("next-message");
+    button.textContent = caption;
+    button.disabled = nextLeft !== "1";
+    button.hidden = false;
+    copyText(engine.UTF8ToString(engine._tv_message(messagesHandedOut)), status);
+  }
+
+  function endMessageSequence() {
+    messagesHandedOut = 0;
+    $("next-message").hidden = true;
   }
 
   // "Thread-Titel kopieren": the sides and the units lost of the report last converted.
@@ -454,6 +508,7 @@
 
   function clearReport() {
     clearTimeout(previewTimer);
+    endMessageSequence();
     $("report").value = "";
     $("post").value = "";
     $("verdict").textContent = "";
@@ -551,6 +606,7 @@
     wireTabs();
     $("report").addEventListener("input", reportEdited);
     $("convert").addEventListener("click", convertAndCopy);
+    $("next-message").addEventListener("click", copyNextMessage);
     $("clear").addEventListener("click", clearReport);
     $("copy-title").addEventListener("click", copyThreadTitle);
     $("export").addEventListener("click", exportSettings);

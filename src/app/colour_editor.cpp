@@ -101,7 +101,7 @@ void MainWindow::showStoredColour(const std::u32string& value) {
 void MainWindow::enableColourButtons() {
     const bool slotChosen = colourSlotList_->currentIndex() >= 0;
     chooseColourButton_->setEnabled(slotChosen &&
-                                    selectedFormat() == convert::MarkupFormat::Bbcode);
+                                    settings::usesHexadecimalColours(selectedFormat()));
     saveColourButton_->setEnabled(slotChosen);
 }
 
@@ -182,6 +182,15 @@ void MainWindow::onRapitforumClicked() {
 }
 
 void MainWindow::onMessengerClicked() {
+    enableColourButtons();
+}
+
+// Discord takes the bbcode colours, which its posts show as the nearest ANSI colours.
+void MainWindow::onDiscordClicked() {
+    if (discordRadio_->isChecked()) {
+        colourTextLabel_->setText(fromEngineText(settings::colourTextCaption(
+            convert::MarkupFormat::Discord, settings::CaptionMoment::FormatChosen)));
+    }
     enableColourButtons();
 }
 

@@ -107,8 +107,8 @@ bool MainWindow::writeSettings(const std::function<void()>& write) {
 }
 
 // "Bearbeiten & Kopieren": converts the memo's report into the post, shows the post in the
-// memo and puts it on the clipboard. Colours come from the settings file at this moment. A
-// blank memo, or colours that cannot be read, leave memo and clipboard as they are.
+// memo and puts it, or its first message, on the clipboard. Colours come from the settings file at
+// this moment. A blank memo, or colours that cannot be read, leave memo and clipboard as they are.
 void MainWindow::onConvertClicked() {
     if (reportMemo_->toPlainText().trimmed().isEmpty()) {
         appendLog(QStringLiteral("KB nicht identifiziert!"));
@@ -136,8 +136,7 @@ void MainWindow::showConversion(const convert::ConversionResult& result) {
     // After the memo took the post: any change of the memo from now on disables the title.
     threadTitle_ = fromEngineText(result.threadTitle);
     reportMemo_->setThreadTitleAvailable(!threadTitle_.isEmpty());
-    QGuiApplication::clipboard()->setText(post);
-    appendLog(QStringLiteral("In die Zwischenablage kopiert"));
+    handOutMessages(result);
 }
 
 // "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it

@@ -107,6 +107,7 @@ class MainWindow : public QWidget {
     void connectPostPreview();
     void connectShortcutsAndDrops();
     void connectThreadTitle();
+    void connectMessageSequence();
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -200,6 +201,15 @@ class MainWindow : public QWidget {
     void updateFailed(const QString& reason);
     // The memo's "Thread-Titel kopieren": the title of the last converted report.
     void copyThreadTitle();
+    // "Discord": the colour editor takes "#RRGGBB" codes, as for bbcode.
+    void onDiscordClicked();
+
+    // A post of several messages is handed out one by one: "Bearbeiten & Kopieren" puts the
+    // first on the clipboard, the button beside it each next one, until the memo changes.
+    void handOutMessages(const convert::ConversionResult& result);
+    void copyNextMessage();
+    void endMessageSequence();
+    void showNextMessageButton(bool shown);
 
     std::filesystem::path settingsPath_;
     WindowSeams seams_;
@@ -211,6 +221,11 @@ class MainWindow : public QWidget {
     update::UpdateCheck* updateCheck_ = nullptr;
     bool automaticUpdateCheck_ = false; // the running check is the one of the start-up
     PreviewWindow* preview_ = nullptr;
+    QPushButton* nextMessageButton_ = nullptr; // LMDButton14, "Nächste Nachricht (2/3)"
+    QRect deleteButtonPlace_;                  // where "Löschen" stands without it
+    QStringList messages_;                     // of the post in the memo
+    qsizetype messagesHandedOut_ = 0;
+    convert::MarkupFormat messagesFormat_ = convert::MarkupFormat::Bbcode; // names them
     QString threadTitle_; // of the last converted report
 
     // Each control's Qt object name is the name it has always had (the tests find it by that
@@ -242,6 +257,7 @@ class MainWindow : public QWidget {
     QRadioButton* bbcodeRadio_ = nullptr;          // LMDRadioButton9, "bbcode"
     QRadioButton* rapitforumRadio_ = nullptr;      // LMDRadioButton10, "rapitforum"
     QRadioButton* messengerRadio_ = nullptr;       // LMDRadioButton12, "Messenger"
+    QRadioButton* discordRadio_ = nullptr;         // LMDRadioButton13, "Discord"
     QButtonGroup* formatGroup_ = nullptr;
     // LMDCheckBox13, "Bilanz anhängen", in the free room below the formats.
     QCheckBox* balanceCheckBox_ = nullptr;

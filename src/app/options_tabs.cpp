@@ -127,6 +127,9 @@ QWidget* MainWindow::buildGeneralTab() {
     formatGroup_ = groupOf(this, QStringLiteral("FormatGroup"),
                            {bbcodeRadio_, rapitforumRadio_, messengerRadio_});
     bbcodeRadio_->setChecked(true);
+    discordRadio_ = placeWidget<QRadioButton>(format, QStringLiteral("LMDRadioButton13"),
+                                              {10, 88, 125, 17}, QStringLiteral("Discord"));
+    formatGroup_->addButton(discordRadio_);
     // Not a format: it found its room here, a row below the format buttons.
     balanceCheckBox_ =
         placeWidget<QCheckBox>(format, QStringLiteral("LMDCheckBox13"), {10, 110, 125, 17},

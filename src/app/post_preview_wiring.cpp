@@ -67,8 +67,8 @@ void MainWindow::refreshPreview() {
 
 void MainWindow::showMemoInPreview() {
     const convert::Options options = readConversionOptions();
-    preview_->showPost(fromEngineText(memoTextForEngine(*reportMemo_)),
-                       options.format == convert::MarkupFormat::Messenger, options.smileyAddress);
+    preview_->showPost(fromEngineText(memoTextForEngine(*reportMemo_)), options.format,
+                       options.smileyAddress);
 }
 
 } // namespace tarvolin::app

@@ -1,6 +1,7 @@
 #include "preview_window.hpp"
 
 #include "convert/bbcode_html.hpp"
+#include "convert/discord_html.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/option_model.hpp"
 #include "settings_write.hpp"
@@ -26,6 +27,13 @@ ForumLook darkLook() {
     return {QColor(0x1b, 0x24, 0x30), QColor(0xd8, 0xde, 0xe6),
             QStringLiteral(".link { color: #8ab4f8; }"
                            "table.quote { background-color: #243140; border-color: #4d5d70; }")};
+}
+
+// Discord shows its messages on its own dark page, whatever the switch says for forums.
+ForumLook discordLook() {
+    return {QColor(QString::fromStdU32String(std::u32string(convert::discordPageColour))),
+            QColor(QString::fromStdU32String(std::u32string(convert::discordTextColour))),
+            {}};
 }
 
 ForumLook lightLook() {
@@ -97,11 +105,15 @@ void PreviewWindow::buildControls() {
     connect(darkBackgroundSwitch, &QCheckBox::clicked, this, &PreviewWindow::switchBackground);
 }
 
-void PreviewWindow::showPost(const QString& post, bool messenger,
+void PreviewWindow::showPost(const QString& post, convert::MarkupFormat format,
                              const std::u32string& smileyAddress) {
     post_ = post;
-    messenger_ = messenger;
     smileyAddress_ = smileyAddress;
+    if (format != format_) {
+        format_ = format;
+        applyBackground();
+        return;
+    }
     render();
 }
 
@@ -117,7 +129,13 @@ void PreviewWindow::switchBackground(bool dark) {
 }
 
 void PreviewWindow::applyBackground() {
-    const auto look = darkBackground() ? darkLook() : lightLook();
+    const bool discord = format_ == convert::MarkupFormat::Discord;
+    darkBackgroundSwitch->setEnabled(!discord);
+    darkBackgroundSwitch->setToolTip(
+        discord
+            ? QStringLiteral("Discord-Posts zeigt die Vorschau immer im dunklen Design von Discord")
+            : QString());
+    const auto look = discord ? discordLook() : darkBackground() ? darkLook() : lightLook();
     QPalette palette = previewText->palette();
     palette.setColor(QPalette::Base, look.page);
     palette.setColor(QPalette::Text, look.text);
@@ -128,10 +146,8 @@ void PreviewWindow::applyBackground() {
 
 void PreviewWindow::render() {
     const int scrolled = previewText->verticalScrollBar()->value();
-    const auto format =
-        messenger_ ? convert::MarkupFormat::Messenger : convert::MarkupFormat::Bbcode;
     previewText->setHtml(QString::fromStdU32String(
-        convert::postToHtml(post_.toStdU32String(), format, smileyAddress_)));
+        convert::postToHtml(post_.toStdU32String(), format_, smileyAddress_)));
     previewText->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/options.hpp"
+
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -13,10 +15,11 @@ class QTextBrowser;
 namespace tarvolin::app {
 
 // The "Vorschau" window: the post as a forum shows it, on a dark or a light forum background,
-// so a player sees the colours before posting. A separate, resizable, non-modal window.
-// The post is rendered through the escaping BBCode-to-HTML step; the view loads nothing but
-// the local smiley bitmaps. The background choice is kept in the settings file, key
-// "VorschauDunkel" of section "Optionen", written only when the user flips the switch.
+// or as Discord shows it on its dark theme, so a player sees the colours before posting. A
+// separate, resizable, non-modal window. The post is rendered through the escaping BBCode-to-HTML
+// step; the view loads nothing but the local smiley bitmaps. The background choice is kept in the
+// settings file, key "VorschauDunkel" of section "Optionen", written only when the user flips the
+// switch.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 
@@ -28,10 +31,12 @@ class PreviewWindow : public QWidget {
     PreviewWindow(std::filesystem::path settingsPath, QString smileyFolder,
                   QWidget* parent = nullptr);
 
-    // Shows the post; a Messenger post shows as plain text. Keeps the scroll position, so
+    // Shows the post of the format; a Messenger post shows as plain text, a Discord post as
+    // its messages. Keeps the scroll position, so
     // updates while the user types do not jump to the top. Smileys in the folder of
     // "Smiley-Adresse:" (the build's when empty) show as the local pictures.
-    void showPost(const QString& post, bool messenger, const std::u32string& smileyAddress = {});
+    void showPost(const QString& post, convert::MarkupFormat format,
+                  const std::u32string& smileyAddress = {});
 
     bool darkBackground() const;
 
@@ -49,7 +54,7 @@ class PreviewWindow : public QWidget {
     QTextBrowser* previewText = nullptr;
     QCheckBox* darkBackgroundSwitch = nullptr;
     QString post_;
-    bool messenger_ = false;
+    convert::MarkupFormat format_ = convert::MarkupFormat::Bbcode;
     std::u32string smileyAddress_;
 };
 

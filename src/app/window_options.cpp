@@ -79,7 +79,8 @@ MainWindow::Choices<FleetLayout> MainWindow::fleetLayoutChoices() const {
 MainWindow::Choices<MarkupFormat> MainWindow::formatChoices() const {
     return {{MarkupFormat::Bbcode, bbcodeRadio_},
             {MarkupFormat::Rapitforum, rapitforumRadio_},
-            {MarkupFormat::Messenger, messengerRadio_}};
+            {MarkupFormat::Messenger, messengerRadio_},
+            {MarkupFormat::Discord, discordRadio_}};
 }
 
 void MainWindow::applyOptions(const settings::OptionModel& options) {

@@ -27,6 +27,7 @@ void MainWindow::connectHandlers() {
     connectPostPreview();
     connectShortcutsAndDrops();
     connectThreadTitle();
+    connectMessageSequence();
 }
 
 void MainWindow::connectOptionHandlers() {
@@ -44,6 +45,7 @@ void MainWindow::connectOptionHandlers() {
     connect(rapitforumRadio_, &QRadioButton::clicked, this, &MainWindow::onRapitforumClicked);
     connect(sideLabelsRadio_, &QRadioButton::clicked, this, &MainWindow::onSideLabelsClicked);
     connect(messengerRadio_, &QRadioButton::clicked, this, &MainWindow::onMessengerClicked);
+    connect(discordRadio_, &QRadioButton::clicked, this, &MainWindow::onDiscordClicked);
     connect(attackerSmileyNumber_, &QSpinBox::valueChanged, this,
             &MainWindow::onAttackerSmileyNumberChanged);
     connect(defenderSmileyNumber_, &QSpinBox::valueChanged, this,

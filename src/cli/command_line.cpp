@@ -22,12 +22,12 @@ const Flag* findFlag(std::string_view name) {
 }
 
 std::string inQuotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "„" + std::string(text) + "“";
 }
 
 std::string invalidValue(const Flag& flag, std::string_view value) {
-    std::string message = "invalid value " + inQuotes(value) + " for " + std::string(flag.name) +
-                          "; expected " + std::string(flag.valueSyntax);
+    std::string message = "ungültiger Wert " + inQuotes(value) + " für " + std::string(flag.name) +
+                          "; erwartet: " + std::string(flag.valueSyntax);
     if (!flag.valueRule.empty()) {
         message += ", " + std::string(flag.valueRule);
     }
@@ -36,7 +36,7 @@ std::string invalidValue(const Flag& flag, std::string_view value) {
 
 std::string missingValue(const Flag& flag) {
     const std::string separator = flag.valueMayFollow ? " " : "=";
-    return std::string(flag.name) + " needs a value: " + std::string(flag.name) + separator +
+    return std::string(flag.name) + " braucht einen Wert: " + std::string(flag.name) + separator +
            std::string(flag.valueSyntax);
 }
 
@@ -48,11 +48,11 @@ std::optional<UsageError> readFlag(const std::vector<std::string>& args, std::si
     const std::string_view name = argument.substr(0, equals);
     const Flag* flag = findFlag(name);
     if (flag == nullptr) {
-        return UsageError{"unknown option " + inQuotes(name)};
+        return UsageError{"unbekannte Option " + inQuotes(name)};
     }
     if (flag->valueSyntax.empty()) {
         if (equals != std::string_view::npos) {
-            return UsageError{std::string(name) + " takes no value"};
+            return UsageError{std::string(name) + " nimmt keinen Wert"};
         }
         flag->apply(command, {});
         return std::nullopt;
@@ -95,7 +95,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (files.size() > 1) {
-        return UsageError{"more than one input file: " + inQuotes(files[0]) + " and " +
+        return UsageError{"mehr als eine Eingabedatei: " + inQuotes(files[0]) + " und " +
                           inQuotes(files[1])};
     }
     if (files.size() == 1) {

@@ -125,12 +125,12 @@ bool setSettingsFile(Command& command, std::string_view path) {
 }
 
 const std::array flags = {
-    Flag{"--settings", "PATH", "",
-         U"read options and colours from the settings file PATH (also --settings PATH)\n"
-         U"instead of the window's one; it is never written",
+    Flag{"--settings", "DATEI", "",
+         U"Optionen und Farben aus der Einstellungsdatei DATEI lesen (auch --settings DATEI)\n"
+         U"statt aus der des Fensters; sie wird nie geschrieben",
          true, setSettingsFile},
     Flag{"--format", "bbcode|rapitforum|messenger|discord", "",
-         U"group \"Format\": \"bbcode\" / \"rapitforum\" / \"Messenger\" / \"Discord\"", false,
+         U"Gruppe „Format“: „bbcode“ / „rapitforum“ / „Messenger“ / „Discord“", false,
          [](Command& c, std::string_view v) {
              return setFromWord(c.overrides.format, v,
                                 Words<MarkupFormat>{{"bbcode", MarkupFormat::Bbcode},
@@ -139,22 +139,21 @@ const std::array flags = {
                                                     {"discord", MarkupFormat::Discord}});
          }},
     Flag{"--shorten", "rounds|summary|none", "",
-         U"group \"Kürzen\": \"1. Rund+Text+letzte Runde\" / \"Zusammenfassung\" / neither", false,
+         U"Gruppe „Kürzen“: „1. Rund+Text+letzte Runde“ / „Zusammenfassung“ / keins von beiden",
+         false,
          [](Command& c, std::string_view v) {
              return setFromWord(c.overrides.shortening, v,
                                 Words<Shortening>{{"rounds", Shortening::FirstTextLast},
                                                   {"summary", Shortening::Summary},
                                                   {"none", Shortening::None}});
          }},
-    Flag{"--text", "TEXT", "", U"group \"Kürzen\", \"Text:\": the shortening text, may be empty",
-         false,
+    Flag{"--text", "TEXT", "", U"Gruppe „Kürzen“, „Text:“: der Kürzungstext, darf leer sein", false,
          [](Command& c, std::string_view v) {
              c.overrides.shorteningText = codec::decodeUtf8OrWindows1252(v);
              return true;
          }},
     Flag{"--coords", "keep|mask|empty|label|none", "",
-         U"group \"Darstellung\": \"(1:1:1)\" / \"(x:x:x)\" / \"()\" / \"(        / Text)\" / "
-         U"none of them",
+         U"Gruppe „Darstellung“: „(1:1:1)“ / „(x:x:x)“ / „()“ / „(        / Text)“ / keins davon",
          false,
          [](Command& c, std::string_view v) {
              return setFromWord(c.overrides.coordinates, v,
@@ -164,25 +163,23 @@ const std::array flags = {
                                                          {"label", CoordinateDisplay::Label},
                                                          {"none", CoordinateDisplay::None}});
          }},
-    Flag{"--attacker", "smiley:N|text:TEXT|none", "N from 1 to 15",
-         U"group \"Angreifer\": \"Smilie\" with number N (1 to 15) / \"Text\" with TEXT / "
-         U"neither;\nwith \"(        / Text)\" a side without marker gets \"Smilie\"",
+    Flag{"--attacker", "smiley:N|text:TEXT|none", "N von 1 bis 15",
+         U"Gruppe „Angreifer“: „Smilie“ mit Nummer N (1 bis 15) / „Text“ mit TEXT / keins;\n"
+         U"bei „(        / Text)“ bekommt eine Seite ohne Markierung „Smilie“",
          false, [](Command& c, std::string_view v) { return setSide(c.overrides.attacker, v); }},
-    Flag{"--defender", "smiley:N|text:TEXT|none", "N from 1 to 15",
-         U"group \"Verteidiger\": \"Smilie\" with number N (1 to 15) / \"Text\" with TEXT / "
-         U"neither",
-         false, [](Command& c, std::string_view v) { return setSide(c.overrides.defender, v); }},
-    Flag{"--smiley-url", "ADDRESS", "",
-         U"tab \"Koordinaten\", \"Smiley-Adresse:\": the folder of the side smileys\n"
-         U"(ADDRESS/3.gif); empty: the address this program was built with",
+    Flag{"--defender", "smiley:N|text:TEXT|none", "N von 1 bis 15",
+         U"Gruppe „Verteidiger“: „Smilie“ mit Nummer N (1 bis 15) / „Text“ mit TEXT / keins", false,
+         [](Command& c, std::string_view v) { return setSide(c.overrides.defender, v); }},
+    Flag{"--smiley-url", "ADRESSE", "",
+         U"Reiter „Koordinaten“, „Smiley-Adresse:“: der Ordner der Seiten-Smileys\n"
+         U"(ADRESSE/3.gif); leer: die Adresse, mit der das Programm gebaut wurde",
          false,
          [](Command& c, std::string_view v) {
              c.overrides.smileyAddress = codec::decodeUtf8OrWindows1252(v);
              return true;
          }},
     Flag{"--layout", "side|oldschool|list|none", "",
-         U"tab \"Typenanzeige\": \"Nebeneinander\" / \"Old School\" / \"Untereinander\" / "
-         U"none of them",
+         U"Reiter „Typenanzeige“: „Nebeneinander“ / „Old School“ / „Untereinander“ / keins davon",
          false,
          [](Command& c, std::string_view v) {
              return setFromWord(c.overrides.layout, v,
@@ -191,75 +188,79 @@ const std::array flags = {
                                                    {"list", FleetLayout::List},
                                                    {"none", FleetLayout::None}});
          }},
-    Flag{"--remove-techs", "", "", U"\"Techs entfernen\" checked", false,
+    Flag{"--remove-techs", "", "", U"„Techs entfernen“ angehakt", false,
          setSwitch<&OptionOverrides::removeTechs, true>},
-    Flag{"--keep-techs", "", "", U"\"Techs entfernen\" unchecked", false,
+    Flag{"--keep-techs", "", "", U"„Techs entfernen“ nicht angehakt", false,
          setSwitch<&OptionOverrides::removeTechs, false>},
-    Flag{"--remove-counts", "", "", U"\"Schiffszahl entfernen\" checked", false,
+    Flag{"--remove-counts", "", "", U"„Schiffszahl entfernen“ angehakt", false,
          setSwitch<&OptionOverrides::removeCounts, true>},
-    Flag{"--keep-counts", "", "", U"\"Schiffszahl entfernen\" unchecked", false,
+    Flag{"--keep-counts", "", "", U"„Schiffszahl entfernen“ nicht angehakt", false,
          setSwitch<&OptionOverrides::removeCounts, false>},
     Flag{"--colour", "", "",
-         U"\"KB einfärben\" checked: colours from section \"Farben\" of the settings file", false,
+         U"„KB einfärben“ angehakt: Farben aus dem Abschnitt „Farben“ der Einstellungsdatei", false,
          setSwitch<&OptionOverrides::colour, true>},
-    Flag{"--no-colour", "", "", U"\"KB einfärben\" unchecked", false,
+    Flag{"--no-colour", "", "", U"„KB einfärben“ nicht angehakt", false,
          setSwitch<&OptionOverrides::colour, false>},
-    Flag{"--quote", "", "", U"\"KB in Quote-Tags\" checked", false,
+    Flag{"--quote", "", "", U"„KB in Quote-Tags“ angehakt", false,
          setSwitch<&OptionOverrides::quote, true>},
-    Flag{"--no-quote", "", "", U"\"KB in Quote-Tags\" unchecked", false,
+    Flag{"--no-quote", "", "", U"„KB in Quote-Tags“ nicht angehakt", false,
          setSwitch<&OptionOverrides::quote, false>},
     Flag{"--align", "left|center|right|none", "",
-         U"\"ausrichten:\" checked with \"left\" / \"center\" / \"right\", or unchecked (none)",
+         U"„ausrichten:“ angehakt mit „left“ / „center“ / „right“, oder nicht angehakt (none)",
          false, setAlignment},
-    Flag{"--link", "ADDRESS", "", U"\"SaveKB-Link:\" checked, with ADDRESS in its edit", false,
+    Flag{"--link", "ADRESSE", "", U"„SaveKB-Link:“ angehakt, mit ADRESSE in seinem Feld", false,
          [](Command& c, std::string_view v) {
              c.overrides.link = true;
              c.overrides.linkAddress = codec::decodeUtf8OrWindows1252(v);
              return true;
          }},
-    Flag{"--no-link", "", "", U"\"SaveKB-Link:\" unchecked", false,
+    Flag{"--no-link", "", "", U"„SaveKB-Link:“ nicht angehakt", false,
          setSwitch<&OptionOverrides::link, false>},
     Flag{"--balance", "", "",
-         U"\"Bilanz anhängen\" checked: each side's gain or loss after the report", false,
+         U"„Bilanz anhängen“ angehakt: Gewinn oder Verlust jeder Seite nach dem Bericht", false,
          setSwitch<&OptionOverrides::balance, true>},
-    Flag{"--no-balance", "", "", U"\"Bilanz anhängen\" unchecked", false,
+    Flag{"--no-balance", "", "", U"„Bilanz anhängen“ nicht angehakt", false,
          setSwitch<&OptionOverrides::balance, false>},
     Flag{"--title", "", "",
-         U"write the thread title instead of the post: the attackers' and the defenders'\n"
-         U"names and the units both sides lost, shortened to --title-limit;\n"
-         U"an empty line when the report names no fleet",
+         U"statt des Posts den Thread-Titel schreiben: die Namen der Angreifer und der\n"
+         U"Verteidiger und die Units, die beide Seiten verloren, gekürzt auf --title-limit;\n"
+         U"eine leere Zeile, wenn der Bericht keine Flotte nennt",
          false,
          [](Command& c, std::string_view) {
              c.title = true;
              return true;
          }},
-    Flag{"--title-limit", "N", "N at least 40",
-         U"the longest title --title writes, in characters as forums count them;\n"
-         U"at least 40; 100 without the flag, as in the window's \"Thread-Titel kopieren\"",
+    Flag{"--title-limit", "N", "mindestens 40",
+         U"der längste Titel, den --title schreibt, in Zeichen, wie Foren sie zählen;\n"
+         U"mindestens 40; ohne den Schalter 100, wie „Thread-Titel kopieren“ im Fenster",
          false, setTitleLimit},
-    Flag{"--part", "K", "K from 1",
-         U"write only message K of the post; a Discord post longer than one message is\n"
-         U"written as all its messages, a line holding only a form feed between two, and\n"
-         U"their number goes to standard error",
+    Flag{"--part", "K", "ab 1",
+         U"nur Nachricht K des Posts schreiben; ohne den Schalter wird ein Discord-Post, der\n"
+         U"länger als eine Nachricht ist, mit allen Nachrichten geschrieben, zwischen zweien\n"
+         U"eine Zeile nur mit einem Seitenvorschub, und ihre Zahl geht auf die\n"
+         U"Standardfehlerausgabe",
          false, setPart},
-    Flag{"--crlf", "", "", U"write the post with \"\\r\\n\" line ends, exactly as converted", false,
+    Flag{"--crlf", "", "", U"den Post mit „\\r\\n“ als Zeilenende schreiben, genau wie umgewandelt",
+         false,
          [](Command& c, std::string_view) {
              c.crlf = true;
              return true;
          }},
     Flag{"--log", "", "",
-         U"also write the run's log lines (the window's \"LogFile\") to standard error", false,
+         U"auch die Protokollzeilen des Laufs („LogFile“ im Fenster) auf die\n"
+         U"Standardfehlerausgabe schreiben",
+         false,
          [](Command& c, std::string_view) {
              c.log = true;
              return true;
          }},
-    Flag{"--help", "", "", U"show this help and exit", false,
+    Flag{"--help", "", "", U"diese Hilfe zeigen und beenden", false,
          [](Command& c, std::string_view) {
              c.action = Action::Help;
              return true;
          },
          "-h"},
-    Flag{"--version", "", "", U"show the version and exit", false,
+    Flag{"--version", "", "", U"die Version zeigen und beenden", false,
          [](Command& c, std::string_view) {
              if (c.action != Action::Help) {
                  c.action = Action::Version;

@@ -13,7 +13,7 @@ struct Command;
 struct Flag {
     std::string_view name;        // "--format"
     std::string_view valueSyntax; // "bbcode|rapitforum|messenger"; empty for a flag without value
-    std::string_view valueRule;   // what the syntax leaves unsaid ("N from 1 to 15"), or empty
+    std::string_view valueRule;   // what the syntax leaves unsaid ("N von 1 bis 15"), or empty
     std::u32string_view meaning;  // the control it stands for, with its caption; "\n" between lines
     bool valueMayFollow;          // the value may also be the next argument
     // Stores the value in the command; false when the value is not one the flag accepts.

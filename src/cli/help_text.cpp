@@ -11,22 +11,23 @@ namespace tarvolin::cli {
 namespace {
 
 constexpr std::u32string_view usage =
-    U"Usage: tarvolin-convert [OPTIONS] [FILE]\n"
+    U"Aufruf: tarvolin-convert [OPTIONEN] [DATEI]\n"
     U"\n"
-    U"Converts a German OGame combat report (KB) into a post, as \"Bearbeiten & Kopieren\"\n"
-    U"does in the window. Reads FILE, or standard input when FILE is absent or \"-\" (each\n"
-    U"line UTF-8 or Windows-1252), and writes the post to standard output in UTF-8.\n"
+    U"Macht aus einem deutschen OGame-Kampfbericht (KB) einen Post, wie „Bearbeiten & Kopieren“\n"
+    U"im Fenster. Liest DATEI oder, ohne DATEI oder mit „-“, die Standardeingabe (jede Zeile\n"
+    U"UTF-8 oder Windows-1252) und schreibt den Post in UTF-8 auf die Standardausgabe.\n"
     U"\n"
-    U"The options are those the window starts with: they come from the settings file, whose\n"
-    U"section \"Farben\" also gives the colours; a missing file gives the factory options and\n"
-    U"no colours. The file is read, never written. The flags below override it; a repeated\n"
-    U"flag's last value wins, and \"--\" ends the flags.\n"
+    U"Es gelten die Optionen, mit denen das Fenster startet: Sie kommen aus der\n"
+    U"Einstellungsdatei, deren Abschnitt „Farben“ auch die Farben gibt; fehlt die Datei, gelten\n"
+    U"die Werkseinstellungen ohne Farben. Die Datei wird nur gelesen, nie geschrieben. Die\n"
+    U"Schalter unten gehen vor; wird ein Schalter wiederholt, gilt sein letzter Wert, und „--“\n"
+    U"beendet die Schalter.\n"
     U"\n"
-    U"Options:\n";
+    U"Optionen:\n";
 
 constexpr std::u32string_view exitStatus =
     U"\n"
-    U"Exit status: 0 converted, 1 input not readable, 2 bad usage.\n";
+    U"Rückgabewert: 0 umgewandelt, 1 Eingabe nicht lesbar, 2 falscher Aufruf.\n";
 
 std::string flagLine(const Flag& flag) {
     std::string line = "  ";
@@ -52,9 +53,8 @@ std::string helpText(const std::filesystem::path& defaultSettingsFile) {
     for (const Flag& flag : flagTable()) {
         text += flagLine(flag);
     }
-    text +=
-        "\nThe settings file read without --settings: " + codec::utf8FromPath(defaultSettingsFile) +
-        "\n";
+    text += "\nOhne --settings gilt die Einstellungsdatei " +
+            codec::utf8FromPath(defaultSettingsFile) + "\n";
     return text + codec::encodeUtf8(exitStatus);
 }
 

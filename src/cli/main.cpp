@@ -3,6 +3,7 @@
 #include "system_io.hpp"
 
 #include <exception>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
             return reportUsageError(*error);
         }
         return runCommand(std::get<Command>(parsed));
+    } catch (const std::bad_alloc&) {
+        return reportFailure("zu wenig Arbeitsspeicher");
     } catch (const std::exception& error) {
-        return reportFailure(error.what());
+        return reportFailure(std::string("unerwarteter Fehler (") + error.what() + ")");
     }
 }

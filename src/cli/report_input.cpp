@@ -1,12 +1,12 @@
 #include "report_input.hpp"
 
 #include "common/utf8_path.hpp"
+#include "settings/file_error.hpp"
 #include "system_io.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <system_error>
 
 namespace tarvolin::cli {
 
@@ -17,7 +17,7 @@ struct FileCloser {
 };
 
 std::string cannotRead(const std::string& source, int error) {
-    return "cannot read " + source + ": " + std::generic_category().message(error);
+    return "Eingabe nicht lesbar: " + source + ": " + settings::germanFileErrorCause(error);
 }
 
 std::variant<std::string, ReadError> readAll(std::FILE* stream, const std::string& source) {
@@ -40,9 +40,9 @@ std::variant<std::string, ReadError> readAll(std::FILE* stream, const std::strin
 
 std::variant<std::string, ReadError> readInput(const std::optional<std::filesystem::path>& file) {
     if (!file) {
-        return readAll(stdin, "standard input");
+        return readAll(stdin, "Standardeingabe");
     }
-    const std::string source = "'" + codec::utf8FromPath(*file) + "'";
+    const std::string source = "„" + codec::utf8FromPath(*file) + "“";
     const std::unique_ptr<std::FILE, FileCloser> stream(openForReading(*file));
     if (!stream) {
         return ReadError{cannotRead(source, errno)};

@@ -56,7 +56,7 @@ int writeMessages(const Command& command, const std::vector<std::u32string>& mes
         }
     }
     if (!writeAll(stdout, session::postBytes(text, command.crlf))) {
-        return reportFailure("cannot write the post to standard output");
+        return reportFailure("Post kann nicht auf die Standardausgabe geschrieben werden");
     }
     return success;
 }
@@ -82,7 +82,8 @@ int runConversion(const Command& command) {
     }
     if (command.title) {
         if (!writeAll(stdout, session::postBytes(result.threadTitle + U"\n", false))) {
-            return reportFailure("cannot write the title to standard output");
+            return reportFailure(
+                "Thread-Titel kann nicht auf die Standardausgabe geschrieben werden");
         }
         return success;
     }
@@ -112,7 +113,7 @@ int reportFailure(const std::string& message) {
 
 int reportUsageError(const UsageError& error) {
     writeAll(stderr, std::string(programName) + error.message +
-                         "\nTry 'tarvolin-convert --help' for more information.\n");
+                         "\nMehr dazu zeigt „tarvolin-convert --help“.\n");
     return badUsage;
 }
 

@@ -13,8 +13,6 @@
 namespace tarvolin::convert {
 namespace {
 
-constexpr TextView textColour = U"#dbdee1";
-constexpr TextView pageColour = U"#313338";
 constexpr TextView codeBackground = U"#2b2d31";
 constexpr TextView quoteBar = U"#4e5058";
 constexpr TextView mutedColour = U"#949ba4";
@@ -458,7 +456,7 @@ class BlockWriter {
                 code.pop_back();
             }
             html_ += U"<pre class=\"code\" style=\"white-space:pre-wrap; background-color:" +
-                     Text(codeBackground) + U"; color:" + Text(textColour) + U"\">";
+                     Text(codeBackground) + U"; color:" + Text(discordTextColour) + U"\">";
             if (language == U"ansi") {
                 appendAnsi(html_, code);
             } else {
@@ -511,8 +509,8 @@ void appendMessage(Text& html, TextView message) {
 } // namespace
 
 Text discordMessagesToHtml(const std::vector<Text>& messages) {
-    Text html = U"<div class=\"discord\" style=\"background-color:" + Text(pageColour) +
-                U"; color:" + Text(textColour) + U"\">";
+    Text html = U"<div class=\"discord\" style=\"background-color:" + Text(discordPageColour) +
+                U"; color:" + Text(discordTextColour) + U"\">";
     for (std::size_t index = 0; index < messages.size(); ++index) {
         if (messages.size() > 1) {
             html += U"<p class=\"boundary\" style=\"color:" + Text(mutedColour) +

@@ -13,6 +13,10 @@
 
 namespace tarvolin::convert {
 
+// The page and the text of Discord's dark theme, for a view around the messages.
+inline constexpr TextView discordPageColour = U"#313338";
+inline constexpr TextView discordTextColour = U"#dbdee1";
+
 // The messages one below the other, the boundary between two marked "Nachricht 2 von 3".
 Text discordMessagesToHtml(const std::vector<Text>& messages);
 

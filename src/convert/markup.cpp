@@ -90,6 +90,8 @@ Text quoteTags(TextView post) {
 
 constexpr Markup bbcode{
     .language = PostLanguage::Bbcode,
+    .pieceName = U"Teil",
+    .nextPiece = U"Nächster Teil",
     .hasColours = true,
     .hasSideLabels = true,
     .plainBold = {},
@@ -111,6 +113,8 @@ constexpr Markup bbcode{
 // The BBCode of the forum, with font tags for colours.
 constexpr Markup rapitforum{
     .language = PostLanguage::Bbcode,
+    .pieceName = U"Teil",
+    .nextPiece = U"Nächster Teil",
     .hasColours = true,
     .hasSideLabels = true,
     .plainBold = {},
@@ -132,6 +136,8 @@ constexpr Markup rapitforum{
 // Plain text for chat programs: no colours, no labels, links as bare addresses.
 constexpr Markup messenger{
     .language = PostLanguage::PlainText,
+    .pieceName = U"Teil",
+    .nextPiece = U"Nächster Teil",
     .hasColours = false,
     .hasSideLabels = false,
     .plainBold = {},
@@ -154,6 +160,8 @@ constexpr Markup messenger{
 // the smileys, no alignment, messages of at most 2,000 characters.
 constexpr Markup discordMarkdown{
     .language = PostLanguage::DiscordMarkdown,
+    .pieceName = U"Nachricht",
+    .nextPiece = U"Nächste Nachricht",
     .hasColours = true,
     .hasSideLabels = true,
     .plainBold = U"**",

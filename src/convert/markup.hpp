@@ -21,6 +21,10 @@ enum class PostLanguage { PlainText, Bbcode, DiscordMarkdown };
 
 struct Markup {
     PostLanguage language;
+    // What a surface calls one of the pieces it hands a long post out in, one after the
+    // other: a piece ("Nachricht 2/3") and the next one ("Nächste Nachricht (3/3)").
+    TextView pieceName;
+    TextView nextPiece;
     // Whether the format colours at all; without colours no colour is ever looked up.
     bool hasColours;
     // Whether label mode writes a side's label after the "(" of its heading.

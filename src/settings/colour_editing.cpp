@@ -6,14 +6,9 @@ namespace tarvolin::settings {
 
 using convert::MarkupFormat;
 
-namespace {
-
-// Discord's colours are the bbcode hexadecimal values, mapped to its ANSI colours.
 bool usesHexadecimalColours(MarkupFormat format) {
     return format == MarkupFormat::Bbcode || format == MarkupFormat::Discord;
 }
-
-} // namespace
 
 void saveFormatChoice(const IniFile& file, MarkupFormat format) {
     file.writeBool(optionsSection, bbcodeKey, format == MarkupFormat::Bbcode);

@@ -12,6 +12,10 @@
 // factory table "Standard" writes. The window only reads its controls and calls these.
 namespace tarvolin::settings {
 
+// Whether the format's colours are "#RRGGBB" codes, which the colour dialog makes: bbcode's,
+// and Discord's, which its posts show as the nearest of Discord's ANSI colours.
+bool usesHexadecimalColours(convert::MarkupFormat format);
+
 // "Farbe speichern" stores the format choice first, as "Optionen speichern" does: "bbcode",
 // then "Messenger", then "Discord" when Discord is chosen or the file has the key, so the
 // next start restores the format that was selected.

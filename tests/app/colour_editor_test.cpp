@@ -319,6 +319,7 @@ TEST_P(StoreColour, WritesFormatAndSlot) {
 const QStringList bbcodeStored = {"bbcode=1", "Messenger=0"};
 const QStringList rapitforumStored = {"bbcode=0", "Messenger=0"};
 const QStringList messengerStored = {"bbcode=0", "Messenger=1"};
+const QStringList discordStored = {"bbcode=0", "Messenger=0", "Discord=1"};
 
 INSTANTIATE_TEST_SUITE_P(Rows, StoreColour,
                          testing::Values(StoreRow{"BbcodeGetsAHash",
@@ -347,6 +348,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoreColour,
                                                   QStringLiteral("orange"),
                                                   rapitforumStored,
                                                   QColor(0xFF, 0xA5, 0x00),
+                                                  {}},
+                                         StoreRow{"DiscordGetsAHash",
+                                                  ui::discordRadio,
+                                                  "Kreuzer",
+                                                  "00FF00",
+                                                  "#00FF00",
+                                                  QStringLiteral("#00FF00"),
+                                                  discordStored,
+                                                  QColor(0, 0xFF, 0),
                                                   {}},
                                          StoreRow{"MessengerStoresTheCodeAsTyped",
                                                   ui::messengerRadio,
@@ -416,6 +426,7 @@ TEST_P(StandardColours, AsksThenWritesTheFormatsTableAndShowsTheSlot) {
 
 const QString askBbcode = "Alle 23 Farben auf die Standardfarben für bbcode setzen?";
 const QString askRapitforum = "Alle 23 Farben auf die Standardfarben für rapitforum setzen?";
+const QString askDiscord = "Alle 23 Farben auf die Standardfarben für Discord setzen?";
 
 INSTANTIATE_TEST_SUITE_P(Rows, StandardColours,
                          testing::Values(StandardRow{"BbcodeYes", ui::bbcodeRadio, true, askBbcode,
@@ -426,6 +437,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, StandardColours,
                                                      askRapitforum, false, "green"},
                                          StandardRow{"RapitforumNo", ui::rapitforumRadio, false,
                                                      askRapitforum, std::nullopt, "#010101"},
+                                         StandardRow{"DiscordTakesTheBbcodeTable", ui::discordRadio,
+                                                     true, askDiscord, true, "#17BF8C"},
                                          StandardRow{"MessengerHasNoColours", ui::messengerRadio,
                                                      true, "", std::nullopt, "#010101"}),
                          [](const auto& info) { return info.param.name; });
@@ -473,6 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         FormatClickRow{
             "BbcodeAfterRapitforum", "", {ui::rapitforumRadio, ui::bbcodeRadio}, "Hex:", true},
+        FormatClickRow{
+            "DiscordAfterRapitforum", "", {ui::rapitforumRadio, ui::discordRadio}, "Hex:", true},
         FormatClickRow{"MessengerAfterRestoredRapitforum",
                        "[Optionen]\r\nbbcode=0\r\n",
                        {ui::messengerRadio},
@@ -497,7 +512,8 @@ TEST_P(FormatAfterStoringAColour, SurvivesARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatAfterStoringAColour,
-                         testing::Values(ui::bbcodeRadio, ui::rapitforumRadio, ui::messengerRadio));
+                         testing::Values(ui::bbcodeRadio, ui::rapitforumRadio, ui::messengerRadio,
+                                         ui::discordRadio));
 
 // The conversion reads the settings file for every colour, so a stored colour needs no restart.
 TEST_F(ColourEditor, StoredColourShowsInTheVeryNextConversion) {

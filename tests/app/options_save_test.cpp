@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   t.chooseAlignment(2);
                                   t.type(ui::shorteningTextEdit, "");
                               }},
+                    ChangeRow{"DiscordColoured",
+                              [](SaveOptions& t) {
+                                  t.click(ui::discordRadio);
+                                  t.click(ui::colourizeCheckBox);
+                              }},
                     ChangeRow{"ImageMarkersAfterEmptyCoordinates",
                               [](SaveOptions& t) {
                                   t.click(ui::emptyCoordinatesRadio);
@@ -131,7 +136,7 @@ TEST_F(SaveOptionsFile, WritesTheOptionKeysInTheirOrder) {
                            "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
                            "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
                            "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
-                           "Bilanz=0",        "SmileyURL=",      "Discord=0"}));
+                           "Bilanz=0",        "SmileyURL=",    "Discord=0"}));
     EXPECT_EQ(linesOfSection(settingsBytes(), "Smilie"),
               QStringList({"Angreifer=3", "Verteidiger=1", "Text1=", "Text2="}));
 }

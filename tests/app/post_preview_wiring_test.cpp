@@ -29,10 +29,10 @@ class PostPreview : public WindowTest {
     void pressF5() const { QTest::keyClick(window.get(), Qt::Key_F5); }
 
     // What a preview of its own, on another settings file, shows for the post.
-    QString renderedAlone(const QString& post, bool messenger) const {
+    QString renderedAlone(const QString& post, convert::MarkupFormat format) const {
         QTemporaryDir otherFolder;
         PreviewWindow alone(otherFolder.filePath("tarvolin.ini").toStdString(), smileyFolder);
-        alone.showPost(post, messenger);
+        alone.showPost(post, format);
         return alone.findChild<QTextBrowser*>("previewText")->document()->toPlainText();
     }
     void pasteReport() const {
@@ -103,18 +103,18 @@ TEST_F(PostPreview, FollowsPastingConvertingTypingAndTheFormat) {
     ASSERT_NE(preview(), nullptr);
 
     pasteReport();
-    EXPECT_EQ(previewShows(), renderedAlone(memo()->toPlainText(), false));
+    EXPECT_EQ(previewShows(), renderedAlone(memo()->toPlainText(), convert::MarkupFormat::Bbcode));
 
     click(ui::convertButton);
     const QString post = memo()->toPlainText();
     ASSERT_TRUE(post.contains("[color=")) << "KB einfärben colours the post";
-    EXPECT_EQ(previewShows(), renderedAlone(post, false));
+    EXPECT_EQ(previewShows(), renderedAlone(post, convert::MarkupFormat::Bbcode));
     EXPECT_FALSE(previewShows().contains("[color="));
 
     click(ui::messengerRadio);
     EXPECT_EQ(previewShows(), post) << "Messenger shows the text as it is";
     click(ui::rapitforumRadio);
-    EXPECT_EQ(previewShows(), renderedAlone(post, false));
+    EXPECT_EQ(previewShows(), renderedAlone(post, convert::MarkupFormat::Bbcode));
 
     memo()->setFocus();
     memo()->moveCursor(QTextCursor::End);
@@ -149,6 +149,32 @@ TEST_F(PostPreview, AStoreErrorOfTheBackgroundSwitchReachesTheErrorReport) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains("kann nicht geschrieben werden"))
         << errors.first().toStdString();
+}
+
+// A Discord post shows as its messages on Discord's dark page, whatever the forum switch
+// says; a forum format gives the switch back.
+TEST_F(PostPreview, DiscordPostsShowAsTheirMessagesOnDiscordsPage) {
+    writeSettings("[Optionen]\r\nShow=1\r\nDiscord=1\r\nFormat=1\r\nautoupdate=0\r\n");
+    openActiveWindow();
+    putOnClipboard(fixtureReport("acs_16v16_six_rounds_tabs_all_types.txt"));
+    click(ui::pasteButton);
+    click(ui::convertButton);
+    pressF5();
+    ASSERT_NE(preview(), nullptr);
+    auto* darkSwitch = preview()->findChild<QCheckBox*>("darkBackgroundSwitch");
+    auto* view = preview()->findChild<QTextBrowser*>("previewText");
+    const auto pageColour = [view] { return view->viewport()->grab().toImage().pixelColor(2, 2); };
+
+    EXPECT_TRUE(previewShows().contains("Nachricht 2 von ")) << previewShows().toStdString();
+    EXPECT_FALSE(previewShows().contains(QChar(0x1b)));
+    EXPECT_FALSE(previewShows().contains("```"));
+    EXPECT_EQ(pageColour(), QColor(0x31, 0x33, 0x38));
+    EXPECT_FALSE(darkSwitch->isEnabled());
+
+    click(ui::bbcodeRadio);
+    EXPECT_FALSE(previewShows().contains("Nachricht 2 von "));
+    EXPECT_TRUE(darkSwitch->isEnabled());
+    EXPECT_NE(pageColour(), QColor(0x31, 0x33, 0x38));
 }
 
 TEST_F(PostPreview, ClosingTheMainWindowEndsTheProgramWhileThePreviewIsOpen) {

@@ -22,6 +22,8 @@
 namespace tarvolin::app {
 namespace {
 
+using convert::MarkupFormat;
+
 const QString smileyFolder = QStringLiteral(TARVOLIN_SMILEY_DIR);
 
 QString smileyTag(int number) {
@@ -92,7 +94,8 @@ TEST_F(PreviewWindowTest, IsASeparateResizableWindowThatFollowsNoLink) {
 }
 
 TEST_F(PreviewWindowTest, ShowsMarkupInTheTextAsCharacters) {
-    open().showPost("Angreifer <b>x</b> <img src=\"http://a.example/x.gif\"> [i]y[/i]", false);
+    open().showPost("Angreifer <b>x</b> <img src=\"http://a.example/x.gif\"> [i]y[/i]",
+                    MarkupFormat::Bbcode);
     EXPECT_EQ(document()->toPlainText(),
               "Angreifer <b>x</b> <img src=\"http://a.example/x.gif\"> [i]y[/i]");
     EXPECT_FALSE(formatOf("x</b>").font().bold());
@@ -102,7 +105,7 @@ TEST_F(PreviewWindowTest, ShowsMarkupInTheTextAsCharacters) {
 TEST_F(PreviewWindowTest, RendersForumTags) {
     open().showPost("[b]fett[/b] [color=#FF0000]rot[/color] [font color=green]gruen[/font]\r\n"
                     "[size=9]klein[/size] [url]a.example[/url] [color=red\" x=\"]frei[/color]",
-                    false);
+                    MarkupFormat::Bbcode);
     EXPECT_EQ(document()->toPlainText(), "fett rot gruen\nklein a.example frei");
     EXPECT_TRUE(formatOf("fett").font().bold());
     EXPECT_EQ(formatOf("rot").foreground().color(), QColor(0xFF, 0, 0));
@@ -113,14 +116,15 @@ TEST_F(PreviewWindowTest, RendersForumTags) {
 }
 
 TEST_F(PreviewWindowTest, MessengerPostsShowAsPlainText) {
-    open().showPost("[b]x[/b] " + smileyTag(3), true);
+    open().showPost("[b]x[/b] " + smileyTag(3), MarkupFormat::Messenger);
     EXPECT_EQ(document()->toPlainText(), "[b]x[/b] " + smileyTag(3));
     EXPECT_FALSE(formatOf("x").font().bold());
     EXPECT_TRUE(imagesShown().isEmpty());
 }
 
 TEST_F(PreviewWindowTest, SmileysShowTheLocalBitmapAndOtherImagesAPlaceholder) {
-    open().showPost("(" + smileyTag(3) + ") [img]http://127.0.0.1:9/x.gif[/img]", false);
+    open().showPost("(" + smileyTag(3) + ") [img]http://127.0.0.1:9/x.gif[/img]",
+                    MarkupFormat::Bbcode);
     EXPECT_EQ(imagesShown(), QStringList{"smiley:3"});
     const auto shown =
         document()->resource(QTextDocument::ImageResource, QUrl("smiley:3")).value<QImage>();
@@ -133,7 +137,7 @@ TEST_F(PreviewWindowTest, SmileysShowTheLocalBitmapAndOtherImagesAPlaceholder) {
 }
 
 TEST_F(PreviewWindowTest, SmileysOfTheChosenFolderShowTheLocalBitmap) {
-    open().showPost("[img]http://clan.example/s/3.gif[/img] " + smileyTag(4), false,
+    open().showPost("[img]http://clan.example/s/3.gif[/img] " + smileyTag(4), MarkupFormat::Bbcode,
                     U"http://clan.example/s");
     EXPECT_EQ(imagesShown(), QStringList{"smiley:3"});
     EXPECT_TRUE(document()->toPlainText().contains("Bild: " + smileyTag(4).mid(5).chopped(6)));
@@ -159,7 +163,7 @@ TEST_F(PreviewWindowTest, LoadsNothingButSmileys) {
 
 TEST_F(PreviewWindowTest, MissingSmileyFolderShowsNoPictureAndDoesNotFail) {
     window = std::make_unique<PreviewWindow>(settingsPath, folder.filePath("missing"));
-    window->showPost(smileyTag(3), false);
+    window->showPost(smileyTag(3), MarkupFormat::Bbcode);
     EXPECT_FALSE(view()->loadResource(QTextDocument::ImageResource, QUrl("smiley:3")).isValid());
 }
 
@@ -169,7 +173,7 @@ QColor pageColour(QTextBrowser* view) {
 }
 
 TEST_F(PreviewWindowTest, DarkBackgroundIsTheFirstChoiceAndIsNotWrittenByShowing) {
-    open().showPost("[color=#FF0000]rot[/color]", false);
+    open().showPost("[color=#FF0000]rot[/color]", MarkupFormat::Bbcode);
     EXPECT_TRUE(window->darkBackground());
     EXPECT_TRUE(darkSwitch()->isChecked());
     EXPECT_LT(pageColour(view()).lightness(), 80);
@@ -185,7 +189,7 @@ TEST_F(PreviewWindowTest, ReadsTheStoredChoice) {
 
 TEST_F(PreviewWindowTest, StoresTheChoiceWhenTheUserSwitches) {
     writeSettings("[Optionen]\r\nSavekb=1\r\n[Farben]\r\nKreuzer=#17BF8C\r\n");
-    open().showPost("x", false);
+    open().showPost("x", MarkupFormat::Bbcode);
     QTest::mouseClick(darkSwitch(), Qt::LeftButton, {}, QPoint(5, darkSwitch()->height() / 2));
     EXPECT_FALSE(window->darkBackground());
     EXPECT_GT(pageColour(view()).lightness(), 200);
@@ -203,7 +207,7 @@ TEST_F(PreviewWindowTest, StoresTheChoiceWhenTheUserSwitches) {
 TEST_F(PreviewWindowTest, ReportsAFailedWriteAndStillSwitches) {
     std::ofstream(folder.filePath("blocker").toStdString()) << "a file, not a folder";
     settingsPath = folder.filePath("blocker/tarvolin.ini").toStdString();
-    open().showPost("x", false);
+    open().showPost("x", MarkupFormat::Bbcode);
     QSignalSpy errors(window.get(), &PreviewWindow::errorOccurred);
     darkSwitch()->click();
     ASSERT_EQ(errors.count(), 1);
@@ -218,12 +222,12 @@ TEST_F(PreviewWindowTest, UpdatesKeepTheScrollPosition) {
     for (int line = 0; line < 200; ++line) {
         post += "Zeile " + QString::number(line) + "\r\n";
     }
-    open().showPost(post, false);
+    open().showPost(post, MarkupFormat::Bbcode);
     auto* scrollBar = view()->verticalScrollBar();
     ASSERT_GT(scrollBar->maximum(), 100);
     scrollBar->setValue(scrollBar->maximum() / 2);
     const int scrolled = scrollBar->value();
-    window->showPost(post + "[b]neu[/b]", false);
+    window->showPost(post + "[b]neu[/b]", MarkupFormat::Bbcode);
     EXPECT_EQ(scrollBar->value(), scrolled);
     EXPECT_TRUE(document()->toPlainText().endsWith("neu"));
 }

@@ -19,6 +19,8 @@ inline constexpr const char* optionsToggle = "LMDButton1";         // "Optionen"
 inline constexpr const char* optionsTabs = "JvPageControl1";
 inline constexpr const char* saveOptionsButton = "LMDButton6"; // "Optionen speichern"
 inline constexpr const char* statusLine = "StatusBar1";        // the latest line of the log
+// "Nächste Nachricht (2/3)", beside "Bearbeiten & Kopieren" while a post is handed out
+inline constexpr const char* nextMessageButton_ = "LMDButton14";
 
 // Tab "Allgemein".
 inline constexpr const char* generalGroup = "LMDGroupBox1";              // "Allgemein"
@@ -32,6 +34,7 @@ inline constexpr const char* formatGroup = "LMDGroupBox2";               // "For
 inline constexpr const char* bbcodeRadio = "LMDRadioButton9";            // "bbcode"
 inline constexpr const char* rapitforumRadio = "LMDRadioButton10";       // "rapitforum"
 inline constexpr const char* messengerRadio = "LMDRadioButton12";        // "Messenger"
+inline constexpr const char* discordRadio = "LMDRadioButton13";          // "Discord"
 inline constexpr const char* balanceCheckBox = "LMDCheckBox13";          // "Bilanz anhängen"
 inline constexpr const char* shorteningGroup = "LMDGroupBox3";           // "Kürzen"
 inline constexpr const char* shorteningTextEdit = "LMDEdit1";            // shortening "Text:"

@@ -320,6 +320,11 @@ TEST(CommandLineCommand, TitleAsksForTheTitleInsteadOfThePost) {
     EXPECT_EQ(parsedCommand({"--title", "--help"}).action, Action::Help);
 }
 
+// A value as the messages quote it: „value“.
+std::string inQuotes(std::string_view text) {
+    return "\xE2\x80\x9E" + std::string(text) + "\xE2\x80\x9C";
+}
+
 struct BadUsageRow {
     const char* name;
     Args args;
@@ -328,58 +333,60 @@ struct BadUsageRow {
 
 TEST(CommandLineBadUsage, NamesTheBadFlagOrValue) {
     const std::vector<BadUsageRow> rows = {
-        {"unknown flag", {"--bogus"}, {"unknown option '--bogus'"}},
-        {"unknown flag with a value", {"--bogus=1"}, {"'--bogus'"}},
-        {"short flag", {"-x"}, {"'-x'"}},
-        {"short flags are case-sensitive", {"-v"}, {"unknown option '-v'"}},
-        {"short help with a value", {"-h=1"}, {"-h takes no value"}},
-        {"flag names are case-sensitive", {"--Format=bbcode"}, {"'--Format'"}},
+        {"unknown flag", {"--bogus"}, {"unbekannte Option " + inQuotes("--bogus")}},
+        {"unknown flag with a value", {"--bogus=1"}, {inQuotes("--bogus")}},
+        {"short flag", {"-x"}, {inQuotes("-x")}},
+        {"short flags are case-sensitive", {"-v"}, {"unbekannte Option " + inQuotes("-v")}},
+        {"short help with a value", {"-h=1"}, {"-h nimmt keinen Wert"}},
+        {"flag names are case-sensitive", {"--Format=bbcode"}, {inQuotes("--Format")}},
         {"unknown format",
          {"--format=html"},
-         {"'html'", "--format", "bbcode|rapitforum|messenger"}},
-        {"format without value", {"--format"}, {"--format needs a value"}},
-        {"part 0", {"--part=0"}, {"'0'", "--part", "K from 1"}},
-        {"part not a number", {"--part=zwei"}, {"'zwei'", "--part"}},
-        {"part negative", {"--part=-1"}, {"'-1'", "--part"}},
-        {"format value as next argument", {"--format", "bbcode"}, {"--format needs a value"}},
-        {"empty format", {"--format="}, {"''", "--format"}},
-        {"format in capitals", {"--format=BBCODE"}, {"'BBCODE'"}},
-        {"unknown shortening", {"--shorten=short"}, {"'short'", "--shorten"}},
-        {"unknown coordinates", {"--coords=hidden"}, {"'hidden'", "--coords"}},
-        {"unknown layout", {"--layout=table"}, {"'table'", "--layout"}},
-        {"unknown alignment", {"--align=justify"}, {"'justify'", "--align"}},
-        {"smiley 0", {"--attacker=smiley:0"}, {"'smiley:0'", "--attacker", "1 to 15"}},
-        {"smiley 16", {"--attacker=smiley:16"}, {"'smiley:16'"}},
-        {"smiley without number", {"--attacker=smiley:"}, {"'smiley:'"}},
-        {"smiley not a number", {"--attacker=smiley:x"}, {"'smiley:x'"}},
-        {"smiley negative", {"--attacker=smiley:-3"}, {"'smiley:-3'"}},
-        {"smiley with sign", {"--attacker=smiley:+3"}, {"'smiley:+3'"}},
-        {"smiley with trailing text", {"--attacker=smiley:3x"}, {"'smiley:3x'"}},
+         {inQuotes("html"), "--format", "bbcode|rapitforum|messenger"}},
+        {"format without value", {"--format"}, {"--format braucht einen Wert"}},
+        {"part 0", {"--part=0"}, {inQuotes("0"), "--part", "ab 1"}},
+        {"part not a number", {"--part=zwei"}, {inQuotes("zwei"), "--part"}},
+        {"part negative", {"--part=-1"}, {inQuotes("-1"), "--part"}},
+        {"format value as next argument", {"--format", "bbcode"}, {"--format braucht einen Wert"}},
+        {"empty format", {"--format="}, {inQuotes(""), "--format"}},
+        {"format in capitals", {"--format=BBCODE"}, {inQuotes("BBCODE")}},
+        {"unknown shortening", {"--shorten=short"}, {inQuotes("short"), "--shorten"}},
+        {"unknown coordinates", {"--coords=hidden"}, {inQuotes("hidden"), "--coords"}},
+        {"unknown layout", {"--layout=table"}, {inQuotes("table"), "--layout"}},
+        {"unknown alignment", {"--align=justify"}, {inQuotes("justify"), "--align"}},
+        {"smiley 0", {"--attacker=smiley:0"}, {inQuotes("smiley:0"), "--attacker", "1 bis 15"}},
+        {"smiley 16", {"--attacker=smiley:16"}, {inQuotes("smiley:16")}},
+        {"smiley without number", {"--attacker=smiley:"}, {inQuotes("smiley:")}},
+        {"smiley not a number", {"--attacker=smiley:x"}, {inQuotes("smiley:x")}},
+        {"smiley negative", {"--attacker=smiley:-3"}, {inQuotes("smiley:-3")}},
+        {"smiley with sign", {"--attacker=smiley:+3"}, {inQuotes("smiley:+3")}},
+        {"smiley with trailing text", {"--attacker=smiley:3x"}, {inQuotes("smiley:3x")}},
         {"smiley huge", {"--attacker=smiley:99999999999999999999"}, {"--attacker"}},
-        {"marker without colon", {"--defender=text"}, {"'text'", "--defender"}},
-        {"unknown marker", {"--defender=smile:3"}, {"'smile:3'", "--defender"}},
-        {"switch with a value", {"--crlf=yes"}, {"--crlf takes no value"}},
-        {"no-link with a value", {"--no-link=x"}, {"--no-link takes no value"}},
-        {"text without value", {"--text"}, {"--text needs a value"}},
-        {"link without value", {"--link"}, {"--link needs a value"}},
-        {"settings without path", {"--settings"}, {"--settings needs a value"}},
+        {"marker without colon", {"--defender=text"}, {inQuotes("text"), "--defender"}},
+        {"unknown marker", {"--defender=smile:3"}, {inQuotes("smile:3"), "--defender"}},
+        {"switch with a value", {"--crlf=yes"}, {"--crlf nimmt keinen Wert"}},
+        {"no-link with a value", {"--no-link=x"}, {"--no-link nimmt keinen Wert"}},
+        {"text without value", {"--text"}, {"--text braucht einen Wert"}},
+        {"link without value", {"--link"}, {"--link braucht einen Wert"}},
+        {"settings without path", {"--settings"}, {"--settings braucht einen Wert"}},
         {"settings with empty path", {"--settings="}, {"--settings"}},
-        {"two files", {"a.txt", "b.txt"}, {"'a.txt'", "'b.txt'"}},
-        {"a file after --", {"a.txt", "--", "b.txt"}, {"'a.txt'", "'b.txt'"}},
-        {"standard input and a file", {"-", "a.txt"}, {"'-'", "'a.txt'"}},
-        {"a bad flag beside --help", {"--help", "--bogus"}, {"'--bogus'"}},
+        {"two files", {"a.txt", "b.txt"}, {inQuotes("a.txt"), inQuotes("b.txt")}},
+        {"a file after --", {"a.txt", "--", "b.txt"}, {inQuotes("a.txt"), inQuotes("b.txt")}},
+        {"standard input and a file", {"-", "a.txt"}, {inQuotes("-"), inQuotes("a.txt")}},
+        {"a bad flag beside --help", {"--help", "--bogus"}, {inQuotes("--bogus")}},
         {"title limit below the smallest",
          {"--title-limit=" + std::to_string(convert::minimumTitleLimit - 1)},
-         {"'" + std::to_string(convert::minimumTitleLimit - 1) + "'", "--title-limit",
-          "at least " + std::to_string(convert::minimumTitleLimit)}},
-        {"title limit 0", {"--title-limit=0"}, {"'0'", "--title-limit"}},
-        {"title limit negative", {"--title-limit=-100"}, {"'-100'", "--title-limit"}},
-        {"title limit with sign", {"--title-limit=+100"}, {"'+100'", "--title-limit"}},
-        {"title limit not a number", {"--title-limit=hundert"}, {"'hundert'", "--title-limit"}},
-        {"title limit with a unit", {"--title-limit=100z"}, {"'100z'", "--title-limit"}},
-        {"title limit too large", {"--title-limit=2147483648"}, {"'2147483648'"}},
-        {"empty title limit", {"--title-limit="}, {"''", "--title-limit"}},
-        {"title limit without value", {"--title-limit"}, {"--title-limit needs a value"}},
+         {inQuotes(std::to_string(convert::minimumTitleLimit - 1)), "--title-limit",
+          "mindestens " + std::to_string(convert::minimumTitleLimit)}},
+        {"title limit 0", {"--title-limit=0"}, {inQuotes("0"), "--title-limit"}},
+        {"title limit negative", {"--title-limit=-100"}, {inQuotes("-100"), "--title-limit"}},
+        {"title limit with sign", {"--title-limit=+100"}, {inQuotes("+100"), "--title-limit"}},
+        {"title limit not a number",
+         {"--title-limit=hundert"},
+         {inQuotes("hundert"), "--title-limit"}},
+        {"title limit with a unit", {"--title-limit=100z"}, {inQuotes("100z"), "--title-limit"}},
+        {"title limit too large", {"--title-limit=2147483648"}, {inQuotes("2147483648")}},
+        {"empty title limit", {"--title-limit="}, {inQuotes(""), "--title-limit"}},
+        {"title limit without value", {"--title-limit"}, {"--title-limit braucht einen Wert"}},
     };
     for (const BadUsageRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -389,6 +396,34 @@ TEST(CommandLineBadUsage, NamesTheBadFlagOrValue) {
         for (const std::string& part : row.named) {
             EXPECT_NE(message.find(part), std::string::npos) << message;
         }
+    }
+}
+
+// The whole message of each kind of mistake, word for word.
+TEST(CommandLineBadUsage, SaysWhatIsWrongInGerman) {
+    const std::vector<std::pair<Args, std::string>> rows = {
+        {{"--foo"}, "unbekannte Option " + inQuotes("--foo")},
+        {{"--crlf=1"}, "--crlf nimmt keinen Wert"},
+        {{"--title-limit=" + std::to_string(convert::minimumTitleLimit - 1)},
+         "ung\xC3\xBCltiger Wert " + inQuotes(std::to_string(convert::minimumTitleLimit - 1)) +
+             " f\xC3\xBCr --title-limit; erwartet: N, mindestens " +
+             std::to_string(convert::minimumTitleLimit)},
+        {{"--attacker=smiley:0"},
+         "ung\xC3\xBCltiger Wert " + inQuotes("smiley:0") +
+             " f\xC3\xBCr --attacker; erwartet: smiley:N|text:TEXT|none, N von 1 bis 15"},
+        {{"--coords=hidden"},
+         "ung\xC3\xBCltiger Wert " + inQuotes("hidden") +
+             " f\xC3\xBCr --coords; erwartet: keep|mask|empty|label|none"},
+        {{"--format"}, "--format braucht einen Wert: --format=bbcode|rapitforum|messenger|discord"},
+        {{"--settings"}, "--settings braucht einen Wert: --settings DATEI"},
+        {{"a.txt", "b.txt"},
+         "mehr als eine Eingabedatei: " + inQuotes("a.txt") + " und " + inQuotes("b.txt")},
+    };
+    for (const auto& [args, message] : rows) {
+        SCOPED_TRACE(args.front());
+        const ParseResult result = parseCommandLine(args);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(result));
+        EXPECT_EQ(std::get<UsageError>(result).message, message);
     }
 }
 

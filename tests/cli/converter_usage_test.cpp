@@ -22,6 +22,11 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
     const ProcessResult result = run({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with("Aufruf: tarvolin-convert [OPTIONEN] [DATEI]\n"))
+        << result.out;
+    EXPECT_TRUE(result.out.ends_with(codec::encodeUtf8(
+        U"Rückgabewert: 0 umgewandelt, 1 Eingabe nicht lesbar, 2 falscher Aufruf.\n")))
+        << result.out;
     const std::vector<std::string> flags = {
         "--settings",      "--format",      "--shorten",       "--text",         "--coords",
         "--attacker",      "--defender",    "--layout",        "--remove-techs", "--keep-techs",
@@ -32,40 +37,40 @@ TEST_F(ConverterUsage, HelpListsEveryFlagWithItsCaptionInTheWindow) {
     for (const std::string& flag : flags) {
         EXPECT_NE(result.out.find("  " + flag), std::string::npos) << flag;
     }
-    const std::vector<std::u32string> captions = {U"\"bbcode\"",
-                                                  U"\"rapitforum\"",
-                                                  U"\"Messenger\"",
-                                                  U"\"Discord\"",
-                                                  U"\"Kürzen\"",
-                                                  U"\"1. Rund+Text+letzte Runde\"",
-                                                  U"\"Zusammenfassung\"",
-                                                  U"\"Text:\"",
-                                                  U"\"Darstellung\"",
-                                                  U"\"(1:1:1)\"",
-                                                  U"\"(x:x:x)\"",
-                                                  U"\"()\"",
-                                                  U"\"(        / Text)\"",
-                                                  U"\"Angreifer\"",
-                                                  U"\"Verteidiger\"",
-                                                  U"\"Smilie\"",
-                                                  U"\"Smiley-Adresse:\"",
-                                                  U"\"Text\"",
-                                                  U"\"Typenanzeige\"",
-                                                  U"\"Nebeneinander\"",
-                                                  U"\"Old School\"",
-                                                  U"\"Untereinander\"",
-                                                  U"\"Techs entfernen\"",
-                                                  U"\"Schiffszahl entfernen\"",
-                                                  U"\"KB einfärben\"",
-                                                  U"\"KB in Quote-Tags\"",
-                                                  U"\"ausrichten:\"",
-                                                  U"\"left\"",
-                                                  U"\"center\"",
-                                                  U"\"right\"",
-                                                  U"\"SaveKB-Link:\"",
-                                                  U"\"Bilanz anhängen\"",
-                                                  U"\"Bearbeiten & Kopieren\"",
-                                                  U"\"Farben\""};
+    const std::vector<std::u32string> captions = {U"„bbcode“",
+                                                  U"„rapitforum“",
+                                                  U"„Messenger“",
+                                                  U"„Discord“",
+                                                  U"„Kürzen“",
+                                                  U"„1. Rund+Text+letzte Runde“",
+                                                  U"„Zusammenfassung“",
+                                                  U"„Text:“",
+                                                  U"„Darstellung“",
+                                                  U"„(1:1:1)“",
+                                                  U"„(x:x:x)“",
+                                                  U"„()“",
+                                                  U"„(        / Text)“",
+                                                  U"„Angreifer“",
+                                                  U"„Verteidiger“",
+                                                  U"„Smilie“",
+                                                  U"„Smiley-Adresse:“",
+                                                  U"„Text“",
+                                                  U"„Typenanzeige“",
+                                                  U"„Nebeneinander“",
+                                                  U"„Old School“",
+                                                  U"„Untereinander“",
+                                                  U"„Techs entfernen“",
+                                                  U"„Schiffszahl entfernen“",
+                                                  U"„KB einfärben“",
+                                                  U"„KB in Quote-Tags“",
+                                                  U"„ausrichten:“",
+                                                  U"„left“",
+                                                  U"„center“",
+                                                  U"„right“",
+                                                  U"„SaveKB-Link:“",
+                                                  U"„Bilanz anhängen“",
+                                                  U"„Bearbeiten & Kopieren“",
+                                                  U"„Farben“"};
     for (const std::u32string& caption : captions) {
         EXPECT_NE(result.out.find(codec::encodeUtf8(caption)), std::string::npos)
             << codec::encodeUtf8(caption);
@@ -111,24 +116,32 @@ TEST_F(ConverterUsage, AtATerminalSaysWhatItWaitsFor) {
     EXPECT_EQ(fromFile.out, expected);
 }
 
+// A name or value as the messages quote it: „name“.
+std::string inQuotes(std::string_view text) {
+    return "\xE2\x80\x9E" + std::string(text) + "\xE2\x80\x9C";
+}
+
 TEST_F(ConverterUsage, BadUsageExitsWithTwoNamesTheFlagAndWritesNoPost) {
     const std::string file = writeFile("kb.txt", fixture(std::string(report))).string();
     const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
-        {{"--bogus", file}, "'--bogus'"},
-        {{"--format=html", file}, "'html'"},
-        {{"--attacker=smiley:16", file}, "'smiley:16'"},
+        {{"--bogus", file}, inQuotes("--bogus")},
+        {{"--format=html", file}, inQuotes("html")},
+        {{"--attacker=smiley:16", file}, inQuotes("smiley:16")},
         {{"--crlf=1", file}, "--crlf"},
-        {{"--title", "--title-limit=39", file}, "'39'"},
-        {{file, file}, "more than one input file"},
-        {{"--help", "--bogus"}, "'--bogus'"},
+        {{"--title", "--title-limit=39", file}, inQuotes("39")},
+        {{file, file}, "mehr als eine Eingabedatei"},
+        {{"--help", "--bogus"}, inQuotes("--bogus")},
     };
     for (const auto& [args, named] : rows) {
         SCOPED_TRACE(args.front());
         const ProcessResult result = run(args);
         EXPECT_EQ(result.exitStatus, 2);
         EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("tarvolin-convert: ")) << result.err;
         EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find("--help"), std::string::npos) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nMehr dazu zeigt " +
+                                         inQuotes("tarvolin-convert --help") + ".\n"))
+            << result.err;
     }
 }
 
@@ -136,16 +149,16 @@ TEST_F(ConverterUsage, UnreadableInputExitsWithOneNamingFileAndReason) {
     const std::string missing = (files() / "fehlt.txt").string();
     const std::string folder = files().string();
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {missing, "No such file or directory"},
-        {folder, "Is a directory"},
+        {missing, "Die Datei oder ihr Ordner existiert nicht."},
+        {folder, "Das ist ein Ordner, keine Datei."},
     };
     for (const auto& [path, reason] : rows) {
         SCOPED_TRACE(path);
         const ProcessResult result = run({path});
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("'" + path + "'"), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
+        EXPECT_EQ(result.err, "tarvolin-convert: Eingabe nicht lesbar: " + inQuotes(path) + ": " +
+                                  reason + "\n");
     }
 }
 

@@ -11,7 +11,9 @@ changed. Checks that every report of
 tests/data/reports gives the converter's post under several option sets, that an exported
 tarvolin.ini gives the converter the page's post, that options survive a reload, that an
 import of a broken file changes nothing, that the smiley ZIP holds the 15 GIFs and the own
-smiley folder reaches post and preview, and that a hostile report runs nothing. Prints the
+smiley folder reaches post and preview, that Discord's messages, handed out one by one, are
+the converter's --part=K with the button naming each next one, and that a hostile report
+runs nothing. Prints the
 page's size, its load time and the conversion time of the 16 v 16 report, takes screenshots
 (dark and light, narrow and wide), and ends with "N passed, N failed".
 """
@@ -233,6 +235,83 @@ def check_option_sets(page: Page, results: Results, converter, work: pathlib.Pat
                       "; ".join(differences[:3]))
 
 
+# Records what the page puts on the clipboard instead of the browser's clipboard.
+RECORD_CLIPBOARD = """window.copied = [];
+Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {
+  writeText: (text) => { window.copied.push(text); return Promise.resolve(); }}});"""
+
+
+def converter_messages(converter, report: pathlib.Path, settings: pathlib.Path):
+    """Every message of the post as tarvolin-convert --part=K writes it."""
+    run = subprocess.run([converter, "--settings", str(settings), str(report)],
+                         check=True, capture_output=True)
+    count = 1
+    if run.stderr:
+        count = int(run.stderr.decode("utf-8").split()[0])
+    return [run_converter(converter, report, settings, [f"--part={part}"])
+            for part in range(1, count + 1)]
+
+
+def handed_out_messages(page: Page, report: pathlib.Path):
+    """Converts, then clicks the next-message button while it is enabled: what went to the
+    clipboard, and the status line and the button's caption (None while hidden) after each."""
+    page.set_text("report", report.read_text(encoding="utf-8"))
+    page.js("window.copied = []")
+    page.click("convert")
+    steps = []
+    while True:
+        expected = len(steps) + 1
+        deadline = time.monotonic() + 5
+        while page.js("return window.copied.length") < expected and time.monotonic() < deadline:
+            time.sleep(0.02)
+        time.sleep(0.02)
+        steps.append(page.js("""const b = document.getElementById('next-message');
+            return [document.getElementById('copy-status').textContent,
+                    b.hidden ? null : b.textContent, !b.hidden && !b.disabled];"""))
+        if not steps[-1][2]:
+            break
+        page.click("next-message")
+    return page.js("return window.copied"), steps
+
+
+def check_discord_messages(page: Page, results: Results, converter, work: pathlib.Path):
+    settings = work / "discord.ini"
+    settings.write_bytes(settings_file({"bbcode": "0", "Discord": "1", "Format": "1"}))
+    page.open(fresh=True)
+    message = page.import_file(settings)
+    results.check("Discord: settings file imported", "übernommen" in message, message)
+    page.tab("allgemein")
+    results.check("Discord: its choice shows in group Format",
+                  page.states(["format-discord", "format-bbcode"]) == [True, False])
+    page.js(RECORD_CLIPBOARD)
+    differences, wrong_captions, counts = [], [], {}
+    for report in REPORTS:
+        expected = converter_messages(converter, report, settings)
+        copied, steps = handed_out_messages(page, report)
+        counts[report] = len(expected)
+        if copied != expected:
+            differences.append(f"{report.name}: {len(copied)} messages, converter {len(expected)}"
+                               + (f"; {first_difference(copied[0], expected[0])}" if copied and expected else ""))
+        n = len(expected)
+        if n == 1:
+            wanted = [["kopiert", None, False]]
+        else:
+            wanted = [[f"Nachricht {k}/{n} in der Zwischenablage",
+                       f"Nächste Nachricht ({k + 1}/{n})" if k < n else f"Nachricht {n}/{n} kopiert",
+                       k < n] for k in range(1, n + 1)]
+        if steps != wanted:
+            wrong_captions.append(f"{report.name}: {steps} != {wanted}")
+    results.check(f"Discord: the messages of {len(REPORTS)} reports are the converter's --part=K",
+                  not differences, "; ".join(differences[:3]))
+    results.check("Discord: the 16 v 16 report gives several messages", counts[BIG_REPORT] > 2,
+                  str(counts[BIG_REPORT]))
+    results.check("Discord: status line and button name each message, the button hides for one",
+                  not wrong_captions, "; ".join(wrong_captions[:2]))
+    page.set_text("report", "x")
+    results.check("Discord: editing the report ends the handing out",
+                  page.js("return document.getElementById('next-message').hidden"))
+
+
 def check_thread_title(page: Page, results: Results, converter, work: pathlib.Path):
     settings = work / "title.ini"
     settings.write_bytes(settings_file())
@@ -356,7 +435,7 @@ def check_verdicts(page: Page, results: Results):
 
 def check_hostile_report(page: Page, results: Results):
     page.open(fresh=True)
-    for format_ in ("format-bbcode", "format-rapitforum", "format-messenger"):
+    for format_ in ("format-bbcode", "format-rapitforum", "format-messenger", "format-discord"):
         page.tab("allgemein")
         page.click(format_)
         page.click("einfaerben") if format_ == "format-bbcode" else None
@@ -432,6 +511,16 @@ def screenshots(page: Page, folder: pathlib.Path):
             page.driver.save_screenshot(str(folder / f"{scheme}-{name}.png"))
             if scheme == "light":
                 page.click("vorschau-dunkel")
+    page.driver.set_window_size(1366, 1100)
+    page.open()
+    page.tab("allgemein")
+    page.click("format-discord")
+    page.click("einfaerben")
+    page.convert(report)
+    time.sleep(0.4)
+    page.js("document.getElementById('vorschau').scrollIntoView()")
+    page.driver.save_screenshot(str(folder / "discord-wide.png"))
+    page.element("vorschau").screenshot(str(folder / "discord-preview.png"))
     page.driver.set_window_size(1366, 900)
     print(f"screenshots: {folder}")
 
@@ -460,6 +549,7 @@ def main():
         try:
             check_option_sets(page, results, converter, work)
             check_thread_title(page, results, converter, work)
+            check_discord_messages(page, results, converter, work)
             check_export_reload_import(page, results, converter, work)
             check_smiley_download(page, results)
             check_verdicts(page, results)

@@ -2,12 +2,12 @@
 // combination of format, layout, coordinate display, side markers, shortening and alignment
 // is reached; the rest is the report, decoded as the program's edges decode it.
 
-#include "cli/report_input.hpp"
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
 #include "convert/discord_markdown.hpp"
 #include "convert/markup.hpp"
 #include "front_bytes.hpp"
+#include "session/report_text.hpp"
 #include "settings/colour_table.hpp"
 
 #include <array>
@@ -150,8 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FrontBytes bytes(data, size);
     const Run run = readRun(bytes);
     const std::string_view report = bytes.rest();
-    const std::u32string text =
-        run.normaliseLineEnds ? cli::decodeReport(report) : codec::decodeUtf8OrWindows1252(report);
+    const std::u32string text = run.normaliseLineEnds ? session::decodeReport(report)
+                                                      : codec::decodeUtf8OrWindows1252(report);
     const InMemoryColours colours(run.colours);
     const auto result = convert::convertReport(text, run.options, colours);
     checkPost(result, run.options);

@@ -5,20 +5,23 @@
 // Every function that returns text returns a pointer to one buffer that stays valid until
 // the next call; an empty text means success where a function reports an error message.
 
-#include "cli/option_overrides.hpp"
-#include "cli/post_output.hpp"
-#include "cli/report_input.hpp"
 #include "common/text_codec.hpp"
 #include "convert/bbcode_html.hpp"
 #include "convert/conversion.hpp"
 #include "convert/hand_out.hpp"
 #include "convert/report_intake.hpp"
+#include "session/option_overrides.hpp"
+#include "session/post_bytes.hpp"
+#include "session/report_text.hpp"
+#include "session/report_verdict.hpp"
+#include "settings/colour_editing.hpp"
 #include "settings/colour_table.hpp"
 #include "settings/file_replace.hpp"
 #include "settings/ini_colour_source.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/ini_layout.hpp"
 #include "settings/option_model.hpp"
+#include "settings/option_table.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -33,7 +36,6 @@ namespace {
 
 using namespace tarvolin;
 
-constexpr const char* scratchPath = "/tmp/tarvolin-options.ini";
 constexpr const char* mergePath = "/tmp/tarvolin-merge.ini";
 
 std::filesystem::path settingsPath;
@@ -100,18 +102,11 @@ struct KnownKey {
     bool number = false;
 };
 
-bool isNumber(std::u32string_view text) {
-    return !text.empty() && text.find_first_not_of(U"-0123456789") == std::u32string_view::npos;
-}
-
-std::vector<KnownKey> knownKeys(const settings::OptionModel& options) {
-    std::filesystem::remove(scratchPath);
-    const settings::IniFile scratch(scratchPath);
-    settings::saveOptions(scratch, options);
+std::vector<KnownKey> knownKeys() {
     std::vector<KnownKey> keys;
-    for (const KeyLine& line : linesOf(settings::readWholeFile(scratchPath).bytes)) {
-        keys.push_back(
-            {line.section, line.key, isNumber(scratch.readString(line.section, line.key, U""))});
+    for (const settings::OptionKey& row : settings::optionTable()) {
+        keys.push_back({std::u32string(row.section), std::u32string(row.key),
+                        row.kind != settings::OptionKind::Text});
     }
     keys.push_back(
         {std::u32string(settings::optionsSection), std::u32string(settings::showOptionsKey), true});
@@ -157,6 +152,21 @@ convert::SideMarker sideMarker(int code) {
     }
 }
 
+// The format named as the page's format buttons name it: "bbcode", "rapitforum",
+// "messenger", "discord".
+convert::MarkupFormat formatNamed(std::string_view name) {
+    if (name == "rapitforum") {
+        return convert::MarkupFormat::Rapitforum;
+    }
+    if (name == "messenger") {
+        return convert::MarkupFormat::Messenger;
+    }
+    if (name == "discord") {
+        return convert::MarkupFormat::Discord;
+    }
+    return convert::MarkupFormat::Bbcode;
+}
+
 // The thread title of the last conversion, for "Thread-Titel kopieren".
 std::string lastThreadTitle;
 
@@ -187,19 +197,17 @@ EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* path) {
 }
 
 // The options as the window shows them after loading the settings file: one line per key,
-// "section\tkey\tvalue", in the order "Optionen speichern" writes them.
+// "section\tkey\tvalue", in the order "Optionen speichern" writes them, then the preview's
+// background.
 EMSCRIPTEN_KEEPALIVE const char* tv_options() {
-    const std::vector<KnownKey> keys = knownKeys(settings::loadOptions(settingsFile()));
-    const settings::IniFile scratch(scratchPath);
+    const settings::IniFile file = settingsFile();
+    const settings::OptionModel options = settings::loadOptions(file);
     std::string lines;
-    for (const KnownKey& known : keys) {
-        if (known.section == settings::coloursSection || known.key == settings::showOptionsKey ||
-            known.key == settings::previewDarkKey) {
-            continue;
-        }
-        lines += utf8(known.section) + "\t" + utf8(known.key) + "\t" +
-                 utf8(scratch.readString(known.section, known.key, U"")) + "\n";
+    for (const settings::OptionKey& row : settings::optionTable()) {
+        lines += utf8(row.section) + "\t" + utf8(row.key) + "\t" + utf8(row.value(options)) + "\n";
     }
+    lines += utf8(settings::optionsSection) + "\t" + utf8(settings::previewDarkKey) + "\t" +
+             (settings::loadPreviewDarkBackground(file) ? "1" : "0") + "\n";
     return reply(lines);
 }
 
@@ -241,6 +249,42 @@ EMSCRIPTEN_KEEPALIVE const char* tv_colour_slots() {
     return reply(lines);
 }
 
+// The colour text as "Farbe speichern" stores it with the format (a bbcode code gets its "#").
+EMSCRIPTEN_KEEPALIVE const char* tv_colour_to_store(const char* typed, const char* format) {
+    return reply(utf8(settings::colourTextToStore(fromUtf8(typed), formatNamed(format))));
+}
+
+// "1" when the format's colours are hexadecimal codes, which the colour picker makes; else
+// "0".
+EMSCRIPTEN_KEEPALIVE const char* tv_hexadecimal_colours(const char* format) {
+    return reply(settings::usesHexadecimalColours(formatNamed(format)) ? "1" : "0");
+}
+
+// The caption of the colour texts' column for the format: "Hex:" or "Farbcode".
+EMSCRIPTEN_KEEPALIVE const char* tv_colour_caption(const char* format) {
+    return reply(utf8(
+        settings::colourTextCaption(formatNamed(format), settings::CaptionMoment::FormatChosen)));
+}
+
+// The alignment box's entries, one per line, in the order of their numbers in the settings.
+EMSCRIPTEN_KEEPALIVE const char* tv_alignments() {
+    std::string lines;
+    for (const std::u32string& entry : convert::alignmentEntries()) {
+        lines += utf8(entry) + "\n";
+    }
+    return reply(lines);
+}
+
+// The numbers of the side smileys, "first\tlast".
+EMSCRIPTEN_KEEPALIVE const char* tv_smiley_range() {
+    return reply(std::to_string(convert::firstSmiley) + "\t" + std::to_string(convert::lastSmiley));
+}
+
+// The text of a verdict of tv_identify.
+EMSCRIPTEN_KEEPALIVE const char* tv_verdict_text(int verdict) {
+    return reply(utf8(session::verdictText(static_cast<convert::PastedText>(verdict))));
+}
+
 // The verdict on a pasted text of `length` UTF-8 bytes: 0 a report, 1 a report converted
 // before, 2 no report. Texts come with their length, so that a NUL in them ends nothing.
 EMSCRIPTEN_KEEPALIVE int tv_identify(const char* text, int length) {
@@ -257,15 +301,15 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
     options.attacker.marker = sideMarker(attackerMarker);
     options.defender.marker = sideMarker(defenderMarker);
     options.linkAddress = fromUtf8(linkAddress);
-    options = cli::resolveOptions(std::move(options), {});
+    options = session::resolveOptions(std::move(options), {});
     const settings::IniColourSource colours(file);
     const convert::ConversionResult result = convert::convertReport(
-        cli::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
+        session::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
         colours);
     lastThreadTitle = utf8(result.threadTitle);
     lastMessages = result.messages;
     lastFormat = options.format;
-    return reply(cli::postBytes(result.post, false));
+    return reply(session::postBytes(result.post, false));
 }
 
 // How many messages the post of the last conversion is sent in: 1, or for a long Discord
@@ -280,7 +324,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_message(int part) {
     if (part < 1 || static_cast<std::size_t>(part) > lastMessages.size()) {
         return reply("");
     }
-    return reply(cli::postBytes(lastMessages[static_cast<std::size_t>(part) - 1], false));
+    return reply(session::postBytes(lastMessages[static_cast<std::size_t>(part) - 1], false));
 }
 
 // What the page says once message K of the last conversion is on the clipboard, three lines:
@@ -303,7 +347,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
 // messages), as HTML; smileys in the folder of "Smiley-Adresse:" are "smiley:N" image sources.
 EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length) {
     const std::u32string text =
-        cli::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
+        session::decodeReport(std::string_view(post, static_cast<std::size_t>(length)));
     const convert::Options options = settings::loadOptions(settingsFile()).conversion;
     return reply(utf8(convert::postToHtml(text, options.format, options.smileyAddress)));
 }
@@ -315,7 +359,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_post_html(const char* post, int length) {
 EMSCRIPTEN_KEEPALIVE const char* tv_import(const char* path) {
     const settings::FileContent imported = settings::readWholeFile(path);
     const settings::IniFile source(path);
-    const std::vector<KnownKey> keys = knownKeys(settings::factoryOptions());
+    const std::vector<KnownKey> keys = knownKeys();
     std::set<std::size_t> takenLines;
     std::set<std::size_t> invalidLines;
     std::error_code error;

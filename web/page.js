@@ -18,6 +18,7 @@
   const $ = (id) => document.getElementById(id);
   let engine = null;
   let colourSlots = [];
+  let smileyRange = { first: 1, last: 1 };
   let previewTimer = 0;
   let verdictTimer = 0;
   // How many messages of the last conversion went to the clipboard; 0 when none is handed out.
@@ -135,8 +136,8 @@
   const sectionOf = (control) => control.dataset.section || "Optionen";
   const mapKey = (section, key) => (section + "\t" + key).toLowerCase();
 
-  // The options as the engine reads them from the settings file, so the controls show what
-  // the next conversion uses.
+  // Every option as the engine reads it from the settings file, its factory value when the
+  // file lacks it, so the controls show what the next conversion uses.
   function loadedOptions() {
     const values = new Map();
     for (const line of call("tv_options", []).split("\n")) {
@@ -150,17 +151,12 @@
 
   function showOptions() {
     const values = loadedOptions();
-    const valueOf = (control) => {
-      const found = values.get(mapKey(sectionOf(control), control.dataset.key));
-      return found !== undefined ? found
-        : readKey(sectionOf(control), control.dataset.key, control.dataset.default || "0");
-    };
     for (const control of keyed()) {
-      const value = valueOf(control);
+      const value = values.get(mapKey(sectionOf(control), control.dataset.key)) || "";
       if (control.type === "checkbox" || control.type === "radio") {
         control.checked = value !== "" && Number(value) !== 0;
       } else if (control.tagName === "SELECT") {
-        control.selectedIndex = ["0", "1", "2"].indexOf(value);
+        control.selectedIndex = Array.from(control.options).findIndex((o) => o.value === value);
       } else {
         control.value = value;
       }
@@ -187,7 +183,7 @@
     } else if (control.tagName === "SELECT") {
       writeKey(section, control.dataset.key, String(control.selectedIndex));
     } else if (control.type === "number") {
-      const number = Math.min(15, Math.max(1, Math.round(Number(control.value)) || 1));
+      const number = smileyNumber(control.value);
       control.value = String(number);
       writeKey(section, control.dataset.key, String(number));
     } else {
@@ -223,10 +219,28 @@
     schedulePreview();
   }
 
+  // A typed smiley number within the engine's range; nothing typed is the first.
+  const smileyNumber = (typed) => Math.min(smileyRange.last,
+    Math.max(smileyRange.first, Math.round(Number(typed)) || smileyRange.first));
+
+  // The option controls' choices as the engine knows them: the alignment entries and the
+  // range of the smiley numbers.
+  function buildOptionChoices() {
+    call("tv_alignments", []).split("\n").filter(Boolean).forEach((entry, index) => {
+      $("ausrichtung").append(new Option(entry, String(index)));
+    });
+    const [first, last] = call("tv_smiley_range", []).split("\t").map(Number);
+    smileyRange = { first, last };
+    for (const input of document.querySelectorAll("input[type=number]")) {
+      input.min = String(first);
+      input.max = String(last);
+    }
+  }
+
   const sideMarker = (side) => ($(side + "-text").checked ? 2 : $(side + "-smilie").checked ? 1 : 0);
 
   function showSmileys() {
-    const smiley = (number) => tarvolinSmileys[Math.min(15, Math.max(1, Number(number) || 1))];
+    const smiley = (number) => tarvolinSmileys[smileyNumber(number)];
     $("koords-marker-bild").src = tarvolinSmileys[1];
     $("angreifer-bild").src = smiley($("angreifer-nummer").value);
     $("verteidiger-bild").src = smiley($("verteidiger-nummer").value);
@@ -243,7 +257,7 @@
 
   // bbcode colours are hexadecimal and get a colour picker; Discord takes them too and shows
   // the nearest of its ANSI colours; rapitforum colours are names.
-  const hexadecimalColours = (format) => format === "bbcode" || format === "discord";
+  const hexadecimalColours = (format) => call("tv_hexadecimal_colours", [format]) === "1";
 
   const colourHints = {
     bbcode: "Farben als #RRGGBB oder mit dem Farbwähler.",
@@ -254,7 +268,7 @@
 
   function showFormat() {
     const format = selectedFormat();
-    $("farben-spalte").textContent = format === "rapitforum" ? "Farbcode" : "Hex:";
+    $("farben-spalte").textContent = call("tv_colour_caption", [format]);
     $("farben-standard").disabled = format === "messenger";
     $("farben-hinweis").textContent = colourHints[format];
     for (const picker of document.querySelectorAll("#farben input[type=color]")) {
@@ -333,14 +347,9 @@
     colourSlots.forEach((slot, index) => showColourRow(index, readKey("Farben", slot, "")));
   }
 
-  // A bbcode or Discord colour typed without "#" gets one, as "Farbe speichern" adds it;
-  // rapitforum names stay as typed.
+  // The colour as "Farbe speichern" stores it: a bbcode or Discord code gets its "#".
   function storeColour(index, typed) {
-    let value = typed;
-    if (hexadecimalColours(selectedFormat()) && value !== "" && !value.includes("#")) {
-      value = "#" + value;
-    }
-    writeKey("Farben", colourSlots[index], value);
+    writeKey("Farben", colourSlots[index], call("tv_colour_to_store", [typed, selectedFormat()]));
     showColourRow(index, readKey("Farben", colourSlots[index], ""));
     schedulePreview();
   }
@@ -384,7 +393,7 @@
       return;
     }
     const code = callWithLength("tv_identify", text);
-    verdict.textContent = ["KB identifiziert", "KB schon einmal konvertiert!", "Kein KB!"][code];
+    verdict.textContent = engine.UTF8ToString(engine._tv_verdict_text(code));
     verdict.className = ["ok", "converted", "bad"][code];
   }
 
@@ -591,6 +600,7 @@
     restorePageState();
     persist();
     buildColourTable();
+    buildOptionChoices();
     showOptions();
     wireOptions();
     wireTabs();

@@ -167,16 +167,16 @@ void MainWindow::seedColours() {
 
 void MainWindow::onBbcodeClicked() {
     if (bbcodeRadio_->isChecked()) {
-        colourTextLabel_->setText(QStringLiteral("Hex:"));
+        colourTextLabel_->setText(fromEngineText(settings::colourTextCaption(
+            convert::MarkupFormat::Bbcode, settings::CaptionMoment::FormatChosen)));
     }
     enableColourButtons();
 }
 
 void MainWindow::onRapitforumClicked() {
     if (rapitforumRadio_->isChecked()) {
-        // Without the colon, unlike the "Farbcode:" that start-up writes: the two captions
-        // have always differed, and both are meant.
-        colourTextLabel_->setText(QStringLiteral("Farbcode"));
+        colourTextLabel_->setText(fromEngineText(settings::colourTextCaption(
+            convert::MarkupFormat::Rapitforum, settings::CaptionMoment::FormatChosen)));
     }
     enableColourButtons();
 }
@@ -188,7 +188,8 @@ void MainWindow::onMessengerClicked() {
 // Discord takes the bbcode colours, which its posts show as the nearest ANSI colours.
 void MainWindow::onDiscordClicked() {
     if (discordRadio_->isChecked()) {
-        colourTextLabel_->setText(QStringLiteral("Hex:"));
+        colourTextLabel_->setText(fromEngineText(settings::colourTextCaption(
+            convert::MarkupFormat::Discord, settings::CaptionMoment::FormatChosen)));
     }
     enableColourButtons();
 }

@@ -7,6 +7,7 @@
 
 #include "convert/conversion.hpp"
 #include "convert/report_intake.hpp"
+#include "session/report_verdict.hpp"
 #include "settings/ini_colour_source.hpp"
 
 #include <tarvolin/build_config.hpp>
@@ -93,6 +94,10 @@ void MainWindow::appendLog(const QString& line) {
     showLatestLogLine();
 }
 
+void MainWindow::showVerdict(convert::PastedText verdict) {
+    setStatusCaption(QStringLiteral(" - ") + fromEngineText(session::verdictText(verdict)));
+}
+
 void MainWindow::setStatusCaption(const QString& suffix) {
     setWindowTitle(baseCaption_ + suffix);
 }
@@ -107,7 +112,7 @@ bool MainWindow::writeSettings(const std::function<void()>& write) {
 void MainWindow::onConvertClicked() {
     if (reportMemo_->toPlainText().trimmed().isEmpty()) {
         appendLog(QStringLiteral("KB nicht identifiziert!"));
-        setStatusCaption(QStringLiteral(" - Kein KB!"));
+        showVerdict(convert::PastedText::NoReport);
         return;
     }
     const settings::IniColourSource colours{settings::IniFile(settingsPath_)};
@@ -147,20 +152,15 @@ void MainWindow::takeInText(const QString& text) {
     reportMemo_->insertPlainText(text);
     appendLog(QStringLiteral("Einfügen aus Zwischenablage"));
     using convert::PastedText;
-    switch (convert::identifyPastedText(memoTextForEngine(*reportMemo_))) {
-    case PastedText::ConvertedReport:
-        setStatusCaption(QStringLiteral(" - KB schon einmal konvertiert!"));
-        break;
-    case PastedText::Report:
-        appendLog(QStringLiteral("KB identifiziert.."));
-        setStatusCaption(QStringLiteral(" - KB identifiziert"));
-        break;
-    case PastedText::NoReport:
+    const PastedText verdict = convert::identifyPastedText(memoTextForEngine(*reportMemo_));
+    if (verdict == PastedText::NoReport) {
         reportMemo_->clear();
         appendLog(QStringLiteral("KB nicht identifiziert!"));
-        setStatusCaption(QStringLiteral(" - Kein KB!"));
-        break;
     }
+    if (verdict == PastedText::Report) {
+        appendLog(QStringLiteral("KB identifiziert.."));
+    }
+    showVerdict(verdict);
 }
 
 // "Löschen": empties the memo and the round buffers; options and log stay.

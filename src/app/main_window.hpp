@@ -3,6 +3,7 @@
 #include "window_seams.hpp"
 
 #include "convert/options.hpp"
+#include "convert/report_intake.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/option_model.hpp"
 
@@ -139,6 +140,8 @@ class MainWindow : public QWidget {
     void appendLog(const QString& line);
     void showLatestLogLine();
     void setStatusCaption(const QString& suffix);
+    // The caption's verdict on the memo's text.
+    void showVerdict(convert::PastedText verdict);
     void seedColours();
     // Replaces the memo with a pasted or dropped text and gives the verdict on it.
     void takeInText(const QString& text);

@@ -94,7 +94,7 @@ void MainWindow::onDefenderSmileyNumberChanged() {
 // Choosing the image markers gives each side that has no marker choice yet its smiley.
 void MainWindow::onSideLabelsClicked() {
     convert::Options options = readConversionOptions();
-    settings::giveSidesAMarker(options);
+    convert::giveSidesAMarker(options);
     applySideMarkers(options);
 }
 

@@ -1,6 +1,7 @@
 // The five tabs of the options panel and the controls on them.
 #include "arrow_spin_box.hpp"
 #include "main_window.hpp"
+#include "memo_text.hpp"
 #include "place_widget.hpp"
 
 #include "settings/colour_table.hpp"
@@ -111,8 +112,9 @@ QWidget* MainWindow::buildGeneralTab() {
                                             {10, 110, 82, 17}, QStringLiteral("ausrichten:"));
     alignmentList_ =
         placeWidget<QComboBox>(general, QStringLiteral("JvComboBox2"), {94, 107, 68, 22});
-    alignmentList_->addItems(
-        {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")});
+    for (const std::u32string& entry : convert::alignmentEntries()) {
+        alignmentList_->addItem(fromEngineText(entry));
+    }
 
     auto* format = placeWidget<QGroupBox>(tab, QStringLiteral("LMDGroupBox2"), {182, 4, 143, 134},
                                           QStringLiteral("Format"));
@@ -139,7 +141,8 @@ QWidget* MainWindow::buildGeneralTab() {
                         QStringLiteral("Text:"));
     shorteningTextEdit_ =
         placeWidget<QLineEdit>(shortening, QStringLiteral("LMDEdit1"), {44, 20, 265, 21});
-    shorteningTextEdit_->setText(QStringLiteral("Kabooom..."));
+    shorteningTextEdit_->setText(
+        fromEngineText(settings::optionsBeforeLoading().conversion.shorteningText));
     firstAndLastRoundRadio_ =
         placeWidget<QRadioButton>(shortening, QStringLiteral("LMDRadioButton1"), {10, 46, 295, 17},
                                   QStringLiteral("1. Rund+Text+letzte Runde"));

@@ -3,6 +3,7 @@
 #include "main_window.hpp"
 #include "memo_text.hpp"
 #include "radio_group.hpp"
+#include "settings/colour_editing.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -127,8 +128,8 @@ void MainWindow::applySideLabels(const convert::Options& options) {
 // What restoring a format leaves in the colour editor: rapitforum colours are names, which
 // the colour dialog cannot produce; the other formats take hexadecimal codes.
 void MainWindow::applyFormatToColourEditor(MarkupFormat format) {
-    colourTextLabel_->setText(format == MarkupFormat::Rapitforum ? QStringLiteral("Farbcode:")
-                                                                 : QStringLiteral("Hex:"));
+    colourTextLabel_->setText(
+        fromEngineText(settings::colourTextCaption(format, settings::CaptionMoment::StartUp)));
     enableColourButtons();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "option_overrides.hpp"
+#include "session/option_overrides.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -18,7 +18,7 @@ struct Command {
     Action action = Action::Convert;
     std::optional<std::filesystem::path> inputFile;    // none: standard input
     std::optional<std::filesystem::path> settingsFile; // none: the user's settings file
-    OptionOverrides overrides;
+    session::OptionOverrides overrides;
     bool crlf = false; // write the post with its "\r\n" line ends
     bool log = false;  // write the run's log lines to standard error
     // Write the thread title instead of the post.

@@ -9,12 +9,15 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tarvolin::cli {
 
+using session::OptionOverrides;
+using session::SideOverride;
+
 namespace {
 
-using convert::Alignment;
 using convert::CoordinateDisplay;
 using convert::FleetLayout;
 using convert::MarkupFormat;
@@ -85,13 +88,15 @@ bool setAlignment(Command& command, std::string_view value) {
         command.overrides.align = false;
         return true;
     }
-    const Words<Alignment> entries = {
-        {"left", Alignment::Left}, {"center", Alignment::Center}, {"right", Alignment::Right}};
-    if (!setFromWord(command.overrides.alignment, value, entries)) {
-        return false;
+    const std::vector<std::u32string> entries = convert::alignmentEntries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (codec::encodeUtf8(entries[index]) == value) {
+            command.overrides.alignment = convert::alignmentAt(static_cast<int>(index));
+            command.overrides.align = true;
+            return true;
+        }
     }
-    command.overrides.align = true;
-    return true;
+    return false;
 }
 
 bool setTitleLimit(Command& command, std::string_view value) {

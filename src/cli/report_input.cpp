@@ -1,6 +1,5 @@
 #include "report_input.hpp"
 
-#include "common/text_codec.hpp"
 #include "common/utf8_path.hpp"
 #include "settings/file_error.hpp"
 #include "system_io.hpp"
@@ -37,23 +36,6 @@ std::variant<std::string, ReadError> readAll(std::FILE* stream, const std::strin
     return bytes;
 }
 
-std::u32string withCrLfLineEnds(std::u32string_view text) {
-    std::u32string result;
-    result.reserve(text.size() + text.size() / 16);
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char32_t character = text[index];
-        if (character == U'\r' || character == U'\n') {
-            result += U"\r\n";
-            if (character == U'\r' && index + 1 < text.size() && text[index + 1] == U'\n') {
-                ++index;
-            }
-        } else {
-            result += character;
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 std::variant<std::string, ReadError> readInput(const std::optional<std::filesystem::path>& file) {
@@ -66,10 +48,6 @@ std::variant<std::string, ReadError> readInput(const std::optional<std::filesyst
         return ReadError{cannotRead(source, errno)};
     }
     return readAll(stream.get(), source);
-}
-
-std::u32string decodeReport(std::string_view bytes) {
-    return withCrLfLineEnds(codec::decodeInputText(bytes));
 }
 
 } // namespace tarvolin::cli

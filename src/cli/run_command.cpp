@@ -3,11 +3,14 @@
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
 #include "help_text.hpp"
-#include "post_output.hpp"
 #include "report_input.hpp"
+#include "session/option_overrides.hpp"
+#include "session/post_bytes.hpp"
+#include "session/report_text.hpp"
 #include "settings/ini_colour_source.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/option_model.hpp"
+#include "stream_output.hpp"
 #include "system_io.hpp"
 
 #include <cstdio>
@@ -26,7 +29,7 @@ convert::ConversionResult convertWithSettings(const Command& command, std::u32st
     const settings::IniFile settingsFile(
         command.settingsFile.value_or(settings::defaultSettingsPath()));
     const convert::Options options =
-        resolveOptions(settings::loadOptions(settingsFile).conversion, command.overrides);
+        session::resolveOptions(settings::loadOptions(settingsFile).conversion, command.overrides);
     const settings::IniColourSource colours(settingsFile);
     return convert::convertReport(std::move(report), options, colours);
 }
@@ -52,7 +55,7 @@ int writeMessages(const Command& command, const std::vector<std::u32string>& mes
             text += (index == 0 ? U"" : separator) + messages[index];
         }
     }
-    if (!writeAll(stdout, postBytes(text, command.crlf))) {
+    if (!writeAll(stdout, session::postBytes(text, command.crlf))) {
         return reportFailure("Post kann nicht auf die Standardausgabe geschrieben werden");
     }
     return success;
@@ -73,12 +76,12 @@ int runConversion(const Command& command) {
         return reportFailure(error->message);
     }
     const convert::ConversionResult result =
-        convertWithSettings(command, decodeReport(std::get<std::string>(input)));
+        convertWithSettings(command, session::decodeReport(std::get<std::string>(input)));
     if (command.log) {
-        writeAll(stderr, logBytes(result.log));
+        writeAll(stderr, session::logBytes(result.log));
     }
     if (command.title) {
-        if (!writeAll(stdout, postBytes(result.threadTitle + U"\n", false))) {
+        if (!writeAll(stdout, session::postBytes(result.threadTitle + U"\n", false))) {
             return reportFailure(
                 "Thread-Titel kann nicht auf die Standardausgabe geschrieben werden");
         }

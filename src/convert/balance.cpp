@@ -113,7 +113,7 @@ std::optional<std::int64_t> sumOfFirst(TextView sentence, TextView text) {
 }
 
 Text grouped(std::int64_t value) {
-    return points(decimal(value));
+    return groupDigits(decimal(value));
 }
 
 // A gain (zero included) or a loss: the grouped amount, in colour when colouring applies,

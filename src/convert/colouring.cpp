@@ -59,7 +59,7 @@ Text colorize(TextView name, TextView count, const Options& options, const Colou
     return tags.open + entry + tags.close;
 }
 
-Text points(TextView number) {
+Text groupDigits(TextView number) {
     if (number.find(U'.') != TextView::npos || number.size() <= 3) {
         return Text(number);
     }

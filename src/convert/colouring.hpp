@@ -39,7 +39,8 @@ Text emphasise(TextView text, TextView slot, const Options& options, const Colou
 // colour when colouring is on and the type has a colour slot.
 Text colorize(TextView name, TextView count, const Options& options, const ColourSource& colours);
 
-// Groups the digits of a number in threes with "."; a number already grouped stays as it is.
-Text points(TextView number);
+// Groups the digits of a number in threes with "." (`points`); a number already grouped stays
+// as it is.
+Text groupDigits(TextView number);
 
 } // namespace tarvolin::convert

@@ -41,8 +41,8 @@ Text markDestruction(Text buffer, bool firstRound, bool singleRound, const Optio
         if (rest.holds(destroyed)) {
             const auto at = rest.pos(destroyed);
             head.append(rest.first(at - 1));
-            // The text in front of the word and the word itself (ten characters).
-            rest.drop(at + 9);
+            // The text in front of the word and the word itself.
+            rest.drop(at - 1 + lengthOf(destroyed));
             head.append(destructionMark(immediate, options, colours));
         }
     } while (rest.holds(goOnWhile));
@@ -59,7 +59,8 @@ Text rewriteMoonSentence(Text buffer, const Options& options, const ColourSource
         return buffer;
     }
     Text head(buffer.substr(0, rest.offset()));
-    const auto sentenceLength = rest.pos(U"Planeten.") + 8;
+    constexpr TextView sentenceEnd = U"Planeten.";
+    const auto sentenceLength = rest.pos(sentenceEnd) - 1 + lengthOf(sentenceEnd);
     const TextView sentence =
         markupOf(options.format).rewordsMarks ? moonSentence : rest.first(sentenceLength);
     head.append(emphasise(sentence, U"Mond", options, colours));

@@ -4,6 +4,24 @@
 
 namespace tarvolin::convert {
 
+namespace {
+
+void giveSideAMarker(SideLabel& side, int defaultSmiley) {
+    if (side.marker == SideMarker::None) {
+        side.marker = SideMarker::Smiley;
+    }
+    if (side.smiley == 0) {
+        side.smiley = defaultSmiley;
+    }
+}
+
+} // namespace
+
+void giveSidesAMarker(Options& options) {
+    giveSideAMarker(options.attacker, attackerDefaultSmiley);
+    giveSideAMarker(options.defender, defenderDefaultSmiley);
+}
+
 std::u32string smileyFolder(std::u32string_view address) {
     while (!address.empty() && isGap(address.front())) {
         address.remove_prefix(1);
@@ -57,6 +75,14 @@ Alignment alignmentAt(int index) {
     default:
         return Alignment::Unselected;
     }
+}
+
+std::vector<std::u32string> alignmentEntries() {
+    std::vector<std::u32string> entries;
+    for (int index = 0; alignmentAt(index) != Alignment::Unselected; ++index) {
+        entries.push_back(alignmentTag(alignmentAt(index)));
+    }
+    return entries;
 }
 
 } // namespace tarvolin::convert

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvolin::convert {
 
@@ -28,6 +29,8 @@ enum class Alignment { Unselected, Left, Center, Right };
 // keeps for it: left 0, center 1, right 2; -1 for Unselected, and Unselected for any other.
 int alignmentIndex(Alignment alignment);
 Alignment alignmentAt(int index);
+// The entries of the box in their order, as alignmentTag names them.
+std::vector<std::u32string> alignmentEntries();
 
 // The smiley images a side label can show, numbered firstSmiley to lastSmiley, and each
 // side's smiley before the user chose one.
@@ -76,6 +79,11 @@ struct Options {
 
     bool operator==(const Options&) const = default;
 };
+
+// What choosing the side labels "(        / Text)" does, in the window, when the choice is
+// restored and for the converter: a side without a marker gets "Smilie", a smiley number
+// never set (0) gets the side's default.
+void giveSidesAMarker(Options& options);
 
 // The folder a post's smiley images are addressed in: the address as typed, the build's
 // when it is empty or blank, always ending in "/" so that "3.gif" follows a slash.

@@ -65,7 +65,7 @@ Text rewriteLoot(Text buffer) {
     const auto cutAmount = [&](TextView marker, std::ptrdiff_t beyond, TextView literal) {
         const Text amount(rest.before(marker));
         rest.drop(throughMarker(rest, marker, beyond));
-        head.append(points(amount)).append(literal);
+        head.append(groupDigits(amount)).append(literal);
     };
     cutAmount(U" Metall", 2, U" Metall, ");
     cutAmount(U" Kristall", 5, U" Kristall und ");
@@ -73,24 +73,29 @@ Text rewriteLoot(Text buffer) {
     return spliced(std::move(buffer), head, rest);
 }
 
+// Moves the text through the marker in front of an amount, then writes the amount grouped
+// and emphasised in the slot's colour; the unit after it stays.
+void emphasiseAmountAfter(Rest& rest, Text& head, TextView marker, TextView unit, TextView slot,
+                          const Options& options, const ColourSource& colours) {
+    moveThrough(rest, head, marker);
+    head.append(emphasise(groupDigits(takeAmount(rest, unit)), slot, options, colours));
+}
+
 Text rewriteLosses(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U" insgesamt ");
-    head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
-    moveThrough(rest, head, U" insgesamt ");
-    head.append(emphasise(points(takeAmount(rest, U" Units")), U"Units Verlust", options, colours));
+    for (int side = 0; side < 2; ++side) {
+        emphasiseAmountAfter(rest, head, U" insgesamt ", U" Units", U"Units Verlust", options,
+                             colours);
+    }
     return spliced(std::move(buffer), head, rest);
 }
 
 Text rewriteDebris(Text buffer, const Options& options, const ColourSource& colours) {
     Rest rest(buffer);
     Text head;
-    moveThrough(rest, head, U" liegen nun ");
-    head.append(emphasise(points(takeAmount(rest, U" Metall")), U"TF Metall", options, colours));
-    moveThrough(rest, head, U" und ");
-    head.append(
-        emphasise(points(takeAmount(rest, U" Kristall")), U"TF Kristall", options, colours));
+    emphasiseAmountAfter(rest, head, U" liegen nun ", U" Metall", U"TF Metall", options, colours);
+    emphasiseAmountAfter(rest, head, U" und ", U" Kristall", U"TF Kristall", options, colours);
     return spliced(std::move(buffer), head, rest);
 }
 

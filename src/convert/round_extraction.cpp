@@ -31,11 +31,13 @@ Text firstRoundOf(TextView report, bool& singleRound) {
 Text lastRoundOf(TextView report) {
     Rest rest(report);
     while (rest.holds(firingLine)) {
-        rest.dropThrough(firingLine);
+        rest.dropThroughMarkerStart(firingLine);
     }
-    // The phrase and the next four characters (" abs" of "absorbieren") go, so that the
-    // "Angreifer" inside it is not taken for the heading of the last attacker listing.
-    rest.drop(rest.pos(U"Schilde des Angreifers") + 25);
+    // The phrase and the start of the word after it (" abs" of "absorbieren") go, so that
+    // the "Angreifer" inside it is not taken for the heading of the last attacker listing.
+    constexpr TextView shieldsPhrase = U"Schilde des Angreifers";
+    constexpr TextView absorbStart = U" abs";
+    rest.drop(rest.pos(shieldsPhrase) - 1 + lengthOf(shieldsPhrase) + lengthOf(absorbStart));
     rest.drop(rest.pos(U"Angreifer") - 1);
     return Text(rest.view());
 }

@@ -44,43 +44,44 @@ std::ptrdiff_t resumeLastRound(Rest& rest) {
     return rest.pos(U"Der") - 1;
 }
 
-} // namespace
+// Where the text resumes after a table of the first round: the next attacker or defender
+// heading, else nowhere: the rest is structure rows.
+std::ptrdiff_t resumeFirstRound(Rest& rest) {
+    const auto attacker = rest.pos(U"Angreifer");
+    const auto defender = rest.pos(U"Verteidiger");
+    if (attacker > 0 && attacker < defender) {
+        return attacker - 1;
+    }
+    if (defender > 0) {
+        return defender - 1;
+    }
+    return lengthOf(rest.view());
+}
 
-Text removeStructureRowsFirstRound(Text buffer) {
+// Each table is cut through its armament row and then through its shields row, so the
+// "Schilde:" of a technology line standing in front of the table (a destroyed fleet that
+// kept its line) does not count; the round's rule says where the text resumes.
+Text removeStructureRows(Text buffer, std::ptrdiff_t (*resume)(Rest& rest)) {
     Rest rest(buffer);
     Text head;
     head.reserve(buffer.size());
     for (auto row = armamentRow(rest); row > 0; row = armamentRow(rest)) {
         head.append(rest.first(row - 1)).append(U"\r\n");
         rest.drop(row);
-        rest.dropThrough(U"Schilde");
-        const auto attacker = rest.pos(U"Angreifer");
-        const auto defender = rest.pos(U"Verteidiger");
-        if (attacker > 0 && attacker < defender) {
-            rest.drop(attacker - 1);
-        } else if (defender > 0) {
-            rest.drop(defender - 1);
-        } else {
-            rest.drop(static_cast<std::ptrdiff_t>(rest.view().size()));
-        }
+        rest.dropThroughMarkerStart(U"Schilde");
+        rest.drop(resume(rest));
     }
     return head.append(rest.view());
 }
 
-// As in the first round each table is cut through its armament row and then through its
-// shields row, so the "Schilde:" of a technology line standing in front of the table (a
-// destroyed fleet that kept its line) does not count.
+} // namespace
+
+Text removeStructureRowsFirstRound(Text buffer) {
+    return removeStructureRows(std::move(buffer), resumeFirstRound);
+}
+
 Text removeStructureRowsLastRound(Text buffer) {
-    Rest rest(buffer);
-    Text head;
-    head.reserve(buffer.size());
-    for (auto row = armamentRow(rest); row > 0; row = armamentRow(rest)) {
-        head.append(rest.first(row - 1)).append(U"\r\n");
-        rest.drop(row);
-        rest.dropThrough(U"Schilde");
-        rest.drop(resumeLastRound(rest));
-    }
-    return head.append(rest.view());
+    return removeStructureRows(std::move(buffer), resumeLastRound);
 }
 
 } // namespace tarvolin::convert

@@ -23,8 +23,8 @@ Text removeTechLines(Text buffer) {
         if (hullAt == 0 || rest.view().find(U'%', hullAt - 1 + hull.size()) == TextView::npos) {
             break;
         }
-        rest.dropThrough(hull);
-        rest.dropThrough(U"%");
+        rest.dropThroughMarkerStart(hull);
+        rest.dropThroughMarkerStart(U"%");
     }
     return head.append(rest.view());
 }

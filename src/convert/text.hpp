@@ -15,6 +15,11 @@ namespace tarvolin::convert {
 using Text = std::u32string;
 using TextView = std::u32string_view;
 
+// The number of characters of a text, signed like the positions.
+inline std::ptrdiff_t lengthOf(TextView text) {
+    return static_cast<std::ptrdiff_t>(text.size());
+}
+
 // 1-based index of the first occurrence of needle in text; 0 when absent or either is empty.
 std::ptrdiff_t pos(TextView needle, TextView text);
 
@@ -76,7 +81,7 @@ class Rest {
     // Deletes the first n characters (clamped; nothing for n of 0 or less).
     void drop(std::ptrdiff_t n);
     // Deletes the first characters through the marker's first character; nothing when absent.
-    void dropThrough(TextView marker) { drop(pos(marker)); }
+    void dropThroughMarkerStart(TextView marker) { drop(pos(marker)); }
 
     TextView view() const { return text_.substr(offset_); }
     std::size_t offset() const { return offset_; }

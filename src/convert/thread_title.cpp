@@ -218,8 +218,8 @@ Text threadTitle(TextView report, const BattleFigures& figures, int limit) {
     Text units;
     if (figures.attackerLosses || figures.defenderLosses) {
         units = U" (" +
-                points(decimal(figures.attackerLosses.value_or(0) +
-                               figures.defenderLosses.value_or(0))) +
+                groupDigits(decimal(figures.attackerLosses.value_or(0) +
+                                    figures.defenderLosses.value_or(0))) +
                 U" Units)";
     }
     return fitTitle(sides, units, static_cast<std::size_t>(std::max(limit, 0)));

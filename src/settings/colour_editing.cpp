@@ -29,6 +29,13 @@ std::u32string colourTextToStore(std::u32string_view edited, MarkupFormat format
     return text;
 }
 
+std::u32string colourTextCaption(MarkupFormat format, CaptionMoment moment) {
+    if (format != MarkupFormat::Rapitforum) {
+        return U"Hex:";
+    }
+    return moment == CaptionMoment::StartUp ? U"Farbcode:" : U"Farbcode";
+}
+
 std::optional<FactoryColours> factoryTableFor(MarkupFormat format) {
     switch (format) {
     case MarkupFormat::Bbcode:

@@ -26,6 +26,14 @@ void saveFormatChoice(const IniFile& file, convert::MarkupFormat format);
 // Messenger) it stays as typed.
 std::u32string colourTextToStore(std::u32string_view edited, convert::MarkupFormat format);
 
+// When the caption of the colour text is written: at start-up, or when a format is chosen.
+enum class CaptionMoment { StartUp, FormatChosen };
+
+// The caption of the colour text: "Hex:" for the hexadecimal codes, "Farbcode" for
+// rapitforum's names. Start-up writes the names' caption with a colon, "Farbcode:", choosing
+// rapitforum without: the two have always differed, and both are meant.
+std::u32string colourTextCaption(convert::MarkupFormat format, CaptionMoment moment);
+
 // The table "Standard" writes for a format (Discord's is bbcode's); Messenger has no colours,
 // so none.
 std::optional<FactoryColours> factoryTableFor(convert::MarkupFormat format);

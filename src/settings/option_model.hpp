@@ -34,7 +34,11 @@ struct OptionModel {
 // The window's state after a first start without a settings file.
 OptionModel factoryOptions();
 
-// Restores the options from the settings file in the order of the start-up loading,
+// The window as designed, before the settings file is read (see the option table's values
+// before loading).
+OptionModel optionsBeforeLoading();
+
+// Restores the options from the settings file key by key in the order of optionTable(),
 // starting from the window's design-time selection, with its radio-group rules: a key read
 // as checked selects its button and unselects the others of its group, a key read as
 // unchecked only unselects its own button, so the last checked key of a group wins.
@@ -43,11 +47,6 @@ OptionModel loadOptions(const IniFile& file);
 // "Optionen speichern": writes the option keys in their order. Throws WriteError
 // at the failing key; keys written before it stay written. Writes neither "Show" nor colours.
 void saveOptions(const IniFile& file, const OptionModel& options);
-
-// What choosing the side labels "(        / Text)" does, in the window and when the choice is
-// restored: a side without a marker gets "Smilie", a smiley number never set (0) gets the
-// side's default.
-void giveSidesAMarker(convert::Options& options);
 
 // The options panel toggle: writes "Show" at once.
 void saveShowOptions(const IniFile& file, bool shown);

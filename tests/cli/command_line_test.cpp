@@ -6,6 +6,8 @@
 #include <functional>
 
 namespace tarvolin::cli {
+
+using session::resolveOptions;
 namespace {
 
 using convert::Alignment;

@@ -71,13 +71,13 @@ TEST(Colorize, LooksUpOnlyColourableNamesWhileColouring) {
     EXPECT_EQ(colours.lookups, 1);
 }
 
-TEST(Points, GroupsDigitsInThrees) {
+TEST(GroupDigits, GroupsDigitsInThrees) {
     const std::pair<const char*, const char*> rows[] = {
         {"", ""},           {"100", "100"},        {"999", "999"},
         {"1000", "1.000"},  {"100000", "100.000"}, {"1234567", "1.234.567"},
         {"1.000", "1.000"}, {"12.345", "12.345"}};
     for (const auto& [number, grouped] : rows) {
-        EXPECT_EQ(utf8(points(u32(number))), grouped) << number;
+        EXPECT_EQ(utf8(groupDigits(u32(number))), grouped) << number;
     }
 }
 

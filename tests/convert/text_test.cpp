@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Text, EraseBoundaries,
 TEST(Rest, KeepsFindingFirstOccurrencesAsItShrinks) {
     Rest rest(U"a(b)c(d)e");
     EXPECT_EQ(rest.pos(U"("), 2);
-    rest.dropThrough(U")");
+    rest.dropThroughMarkerStart(U")");
     EXPECT_EQ(utf8(std::u32string(rest.view())), "c(d)e");
     EXPECT_EQ(rest.pos(U"("), 2);
     EXPECT_EQ(rest.pos(U"x"), 0);
@@ -114,7 +114,7 @@ TEST(Rest, KeepsFindingFirstOccurrencesAsItShrinks) {
 
 TEST(Rest, DropsNothingForMissingMarkersOrNonPositiveCounts) {
     Rest rest(U"abc");
-    rest.dropThrough(U"x");
+    rest.dropThroughMarkerStart(U"x");
     rest.drop(0);
     rest.drop(-5);
     EXPECT_EQ(utf8(std::u32string(rest.view())), "abc");

@@ -1,9 +1,9 @@
-#include "cli/post_output.hpp"
-#include "cli/report_input.hpp"
+#include "session/post_bytes.hpp"
+#include "session/report_text.hpp"
 
 #include <gtest/gtest.h>
 
-namespace tarvolin::cli {
+namespace tarvolin::session {
 namespace {
 
 struct DecodeRow {
@@ -81,4 +81,4 @@ TEST(PostOutput, LogLinesEndInLf) {
 }
 
 } // namespace
-} // namespace tarvolin::cli
+} // namespace tarvolin::session

@@ -1,6 +1,6 @@
-#include "option_overrides.hpp"
+#include "session/option_overrides.hpp"
 
-namespace tarvolin::cli {
+namespace tarvolin::session {
 
 namespace {
 
@@ -20,17 +20,6 @@ void overrideSide(convert::SideLabel& side, const std::optional<SideOverride>& f
     }
     if (flag->marker == convert::SideMarker::Text) {
         side.text = flag->text;
-    }
-}
-
-void giveUnmarkedSidesTheirSmiley(convert::Options& options) {
-    if (options.coordinates != convert::CoordinateDisplay::Label) {
-        return;
-    }
-    for (convert::SideLabel* side : {&options.attacker, &options.defender}) {
-        if (side->marker == convert::SideMarker::None) {
-            side->marker = convert::SideMarker::Smiley;
-        }
     }
 }
 
@@ -56,8 +45,10 @@ convert::Options resolveOptions(convert::Options fromSettings, const OptionOverr
     overrideWith(options.balance, flags.balance);
     overrideWith(options.smileyAddress, flags.smileyAddress);
     overrideWith(options.titleLimit, flags.titleLimit);
-    giveUnmarkedSidesTheirSmiley(options);
+    if (options.coordinates == convert::CoordinateDisplay::Label) {
+        convert::giveSidesAMarker(options);
+    }
     return options;
 }
 
-} // namespace tarvolin::cli
+} // namespace tarvolin::session

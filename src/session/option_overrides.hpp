@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace tarvolin::cli {
+namespace tarvolin::session {
 
 // A side's marker as a flag sets it: the number counts only for a smiley, the text only
 // for a text; the other stays as the settings file gave it.
@@ -42,8 +42,8 @@ struct OptionOverrides {
 };
 
 // The options of a run: those of the settings file, overridden by the flags. In label mode
-// a side left without a marker gets its smiley, as choosing "(        / Text)" does in the
-// window.
+// the sides get their markers as choosing "(        / Text)" gives them in the window
+// (convert::giveSidesAMarker).
 convert::Options resolveOptions(convert::Options fromSettings, const OptionOverrides& flags);
 
-} // namespace tarvolin::cli
+} // namespace tarvolin::session

@@ -1,10 +1,8 @@
-#include "post_output.hpp"
+#include "session/post_bytes.hpp"
 
 #include "common/text_codec.hpp"
 
-#include <cstdio>
-
-namespace tarvolin::cli {
+namespace tarvolin::session {
 
 namespace {
 
@@ -38,9 +36,4 @@ std::string logBytes(const std::vector<std::u32string>& lines) {
     return bytes;
 }
 
-bool writeAll(std::FILE* stream, std::string_view bytes) {
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    return std::fflush(stream) == 0 && written;
-}
-
-} // namespace tarvolin::cli
+} // namespace tarvolin::session

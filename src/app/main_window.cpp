@@ -65,6 +65,9 @@ void MainWindow::FormCreate() {
     LMDMemo1->clear();
     const settings::OptionModel options = settings::loadOptions(settings::IniFile(settingsPath_));
     applyOptions(options);
+    for (const std::u32string& note : options.loadNotes) {
+        appendLog(fromEngineText(note));
+    }
     loadStartupPreviews();
     showOptionsPanel(options.showOptions);
     // After a failed seeding the window opens all the same; the seeding, and the automatic
@@ -133,6 +136,7 @@ void MainWindow::showConversion(const convert::ConversionResult& result) {
     Memo1->setThreadTitleAvailable(!threadTitle_.isEmpty());
     QGuiApplication::clipboard()->setText(post);
     appendLog(QStringLiteral("In die Zwischenablage kopiert"));
+    showCount(result);
 }
 
 // "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it

@@ -29,6 +29,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QResizeEvent;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -106,6 +107,12 @@ class MainWindow : public QWidget {
     void connectPostPreview();
     void connectShortcutsAndDrops();
     void connectThreadTitle();
+    // "Zeichenlimit:" and the count line of a conversion (character_limit_wiring.cpp).
+    void buildCharacterLimit(QWidget* shortening);
+    void buildCountLine();
+    void connectCharacterLimit();
+    void refuseTooSmallLimit();
+    void showCount(const convert::ConversionResult& result);
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -244,6 +251,8 @@ class MainWindow : public QWidget {
     QRadioButton* LMDRadioButton1 = nullptr; // "1. Rund+Text+letzte Runde"
     QRadioButton* LMDRadioButton2 = nullptr; // "Zusammenfassung"
     QButtonGroup* shorteningGroup_ = nullptr;
+    QSpinBox* characterLimitBox_ = nullptr; // "Zeichenlimit:", 0 for none
+    QLabel* countLine_ = nullptr;           // at the right of the status line: the post's count
 
     // Tab "Farben".
     QComboBox* JvComboBox1 = nullptr;  // "Objekt:", the colour slot list

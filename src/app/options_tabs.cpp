@@ -141,6 +141,7 @@ QWidget* MainWindow::buildGeneralTab() {
     shorteningGroup_ =
         groupOf(this, QStringLiteral("ShorteningGroup"), {LMDRadioButton1, LMDRadioButton2});
     LMDRadioButton1->setChecked(true);
+    buildCharacterLimit(shortening);
     return tab;
 }
 

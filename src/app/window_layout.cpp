@@ -66,6 +66,7 @@ void MainWindow::buildMainControls() {
     buildOptionsPanel();
     StatusBar1 = placeWidget<QStatusBar>(this, QStringLiteral("StatusBar1"),
                                          {0, controlsHeight, narrowWidth, statusLineHeight});
+    buildCountLine();
     followingControls_ = {
         {LMDFill1, LMDFill1->geometry(), Heightens},
         {Memo1, Memo1->geometry(), Widens | Heightens},

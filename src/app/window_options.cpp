@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
 
 namespace tarvolin::app {
 
@@ -103,6 +106,8 @@ void MainWindow::applyConversionOptions(const convert::Options& options) {
     LMDEdit4->setText(fromEngineText(options.linkAddress));
     LMDCheckBox13->setChecked(options.balance);
     LMDEdit5->setText(fromEngineText(options.smileyAddress));
+    characterLimitBox_->setValue(static_cast<int>(std::min<std::size_t>(
+        options.characterLimit, static_cast<std::size_t>(characterLimitBox_->maximum()))));
 }
 
 // The number boxes take their values quietly: the previews are loaded once all options are
@@ -163,6 +168,7 @@ convert::Options MainWindow::readConversionOptions() const {
     options.linkAddress = toEngineText(LMDEdit4->text());
     options.balance = LMDCheckBox13->isChecked();
     options.smileyAddress = toEngineText(LMDEdit5->text());
+    options.characterLimit = static_cast<std::size_t>(characterLimitBox_->value());
     return options;
 }
 

@@ -28,6 +28,7 @@ void MainWindow::connectHandlers() {
     connectPostPreview();
     connectShortcutsAndDrops();
     connectThreadTitle();
+    connectCharacterLimit();
 }
 
 void MainWindow::connectOptionHandlers() {

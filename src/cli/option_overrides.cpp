@@ -55,6 +55,7 @@ convert::Options resolveOptions(convert::Options fromSettings, const OptionOverr
     overrideWith(options.linkAddress, flags.linkAddress);
     overrideWith(options.balance, flags.balance);
     overrideWith(options.smileyAddress, flags.smileyAddress);
+    overrideWith(options.characterLimit, flags.characterLimit);
     giveUnmarkedSidesTheirSmiley(options);
     return options;
 }

@@ -2,6 +2,8 @@
 
 #include <tarvolin/build_config.hpp>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,8 @@ enum class Alignment { Unselected, Left, Center, Right };
 // The alignment's entry in the box "ausrichten:", which is also the number the settings file
 // keeps for it: left 0, center 1, right 2; -1 for Unselected, and Unselected for any other.
 int alignmentIndex(Alignment alignment);
+// The tag names of the entries "left", "center", "right", in the box's order.
+inline constexpr std::array<std::u32string_view, 3> alignmentTags{U"left", U"center", U"right"};
 Alignment alignmentAt(int index);
 
 // The smiley images a side label can show, numbered firstSmiley to lastSmiley, and each
@@ -35,6 +39,14 @@ inline constexpr int firstSmiley = 1;
 inline constexpr int lastSmiley = 15;
 inline constexpr int attackerDefaultSmiley = 3;
 inline constexpr int defenderDefaultSmiley = 1;
+
+// "Zeichenlimit": the longest forum post, in characters as a forum counts them; 0 for none.
+// A limit below the smallest leaves hardly room for a line beside a part's heading, so it is
+// refused.
+inline constexpr std::size_t smallestCharacterLimit = 200;
+
+// The German message that refuses a limit from 1 to below the smallest.
+std::u32string characterLimitRefusal(std::size_t limit);
 
 struct SideLabel {
     SideMarker marker = SideMarker::None;
@@ -66,6 +78,8 @@ struct Options {
     // "Smiley-Adresse:", the folder the side smileys of a post are loaded from, as typed;
     // empty stands for the build's folder, so a saved file follows a later build's address.
     std::u32string smileyAddress;
+    // "Zeichenlimit": a forum post longer than this comes in parts; 0 for no limit.
+    std::size_t characterLimit = 0;
 
     bool operator==(const Options&) const = default;
 };

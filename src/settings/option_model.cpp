@@ -1,6 +1,10 @@
 #include "settings/option_model.hpp"
 
+#include "convert/characters.hpp"
+#include "convert/text.hpp"
+
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -147,6 +151,33 @@ void restoreGeneral(const IniFile& file, convert::Options& options) {
     options.link = file.readBool(optionsSection, U"SaveKB", false);
 }
 
+// A stored "Zeichenlimit" as a number: decimal digits only, at most nine of them.
+std::optional<std::size_t> storedLimit(std::u32string_view text) {
+    constexpr std::size_t mostDigits = 9;
+    if (text.empty() || text.size() > mostDigits ||
+        !std::all_of(text.begin(), text.end(), convert::isDecimalDigit)) {
+        return std::nullopt;
+    }
+    std::size_t limit = 0;
+    for (const char32_t digit : text) {
+        limit = limit * 10 + static_cast<std::size_t>(digit - U'0');
+    }
+    return limit;
+}
+
+void restoreCharacterLimit(const IniFile& file, OptionModel& model) {
+    const std::u32string stored = file.readString(optionsSection, characterLimitKey, U"0");
+    const std::optional<std::size_t> limit = storedLimit(stored);
+    if (limit && (*limit == 0 || *limit >= convert::smallestCharacterLimit)) {
+        model.conversion.characterLimit = *limit;
+        return;
+    }
+    model.loadNotes.push_back(U"Zeichenlimit „" + stored +
+                              U"“ aus den Einstellungen gilt nicht (mindestens " +
+                              convert::decimal(convert::smallestCharacterLimit) +
+                              U" Zeichen, 0 für kein Limit): kein Limit.");
+}
+
 // A key and what saving writes for it: a text (a check box's "1" or "0" among them) or a
 // number.
 struct StoredKey {
@@ -192,6 +223,8 @@ std::vector<StoredKey> storedKeys(const OptionModel& model) {
         {opt, U"Bilanz", flag(o.balance)},
         {opt, smileyAddressKey, o.smileyAddress},
         {opt, discordKey, flag(o.format == MarkupFormat::Discord)},
+        {opt, characterLimitKey,
+         static_cast<int>(std::min<std::size_t>(o.characterLimit, INT_MAX))},
     };
 }
 
@@ -220,6 +253,7 @@ OptionModel loadOptions(const IniFile& file) {
     options.smileyAddress = file.readString(optionsSection, smileyAddressKey, U"");
     model.showOptions = file.readBool(optionsSection, showOptionsKey, false);
     options.shorteningText = file.readString(optionsSection, U"Text", U"Kabooom");
+    restoreCharacterLimit(file, model);
     return model;
 }
 

@@ -157,6 +157,11 @@ convert::SideMarker sideMarker(int code) {
 
 // The thread title of the last conversion, for "Thread-Titel kopieren".
 std::string lastThreadTitle;
+// What the last conversion tells about its post: the count line, what would make it fit the
+// limit, and its messages or parts.
+std::string lastCountLine;
+std::string lastFitSuggestion;
+std::vector<std::u32string> lastParts;
 
 std::u32string fromUtf8(const char* text, int length) {
     return codec::decodeUtf8OrWindows1252(std::string_view(text, static_cast<std::size_t>(length)));
@@ -256,6 +261,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
         cli::decodeReport(std::string_view(report, static_cast<std::size_t>(length))), options,
         colours);
     lastThreadTitle = utf8(result.threadTitle);
+    lastCountLine = utf8(result.countLine);
+    lastFitSuggestion = utf8(result.fitSuggestion);
+    lastParts = result.messages;
     return reply(cli::postBytes(result.post, false));
 }
 
@@ -263,6 +271,37 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
 // without fleet headings.
 EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
     return reply(lastThreadTitle);
+}
+
+// "15.825 Zeichen, davon 6.191 Formatierung (39 %)" of the post last converted.
+EMSCRIPTEN_KEEPALIVE const char* tv_count_line() {
+    return reply(lastCountLine);
+}
+
+// What would make the post last converted fit its "Zeichenlimit"; empty when it fits.
+EMSCRIPTEN_KEEPALIVE const char* tv_fit_suggestion() {
+    return reply(lastFitSuggestion);
+}
+
+// The number of messages or parts of the post last converted, and part K of them (from 1),
+// with "\n" line ends; empty for a K beyond the last.
+EMSCRIPTEN_KEEPALIVE int tv_part_count() {
+    return static_cast<int>(lastParts.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_part(int part) {
+    if (part < 1 || static_cast<std::size_t>(part) > lastParts.size()) {
+        return reply("");
+    }
+    return reply(cli::postBytes(lastParts[static_cast<std::size_t>(part) - 1], false));
+}
+
+// The German message that refuses a "Zeichenlimit"; empty for a limit that is taken.
+EMSCRIPTEN_KEEPALIVE const char* tv_limit_refusal(int limit) {
+    if (limit <= 0 || static_cast<std::size_t>(limit) >= convert::smallestCharacterLimit) {
+        return reply("");
+    }
+    return reply(utf8(convert::characterLimitRefusal(static_cast<std::size_t>(limit))));
 }
 
 // The post as a forum shows it, as HTML; smileys in the folder of "Smiley-Adresse:" are

@@ -22,6 +22,8 @@
   let verdictTimer = 0;
   const times = { engineReadyMs: 0, lastConversionMs: 0 };
   window.tarvolinTimes = times;
+  // The messages or parts of the last post shown, each as it is sent.
+  window.tarvolinParts = [];
 
   // ---- the engine's C functions, with strings passed through the engine's heap ----
 
@@ -184,6 +186,8 @@
       writeKey(section, control.dataset.key, control.checked ? "1" : "0");
     } else if (control.tagName === "SELECT") {
       writeKey(section, control.dataset.key, String(control.selectedIndex));
+    } else if (control.id === "zeichenlimit") {
+      writeKey(section, control.dataset.key, String(acceptedLimit(control)));
     } else if (control.type === "number") {
       const number = Math.min(15, Math.max(1, Math.round(Number(control.value)) || 1));
       control.value = String(number);
@@ -191,6 +195,16 @@
     } else {
       writeKey(section, control.dataset.key, control.value);
     }
+  }
+
+  // "Zeichenlimit": a whole number, 0 for none; a limit the engine refuses goes back to 0,
+  // and the line under the post says why.
+  function acceptedLimit(control) {
+    const limit = Math.max(0, Math.round(Number(control.value)) || 0);
+    const refusal = call("tv_limit_refusal", [], [limit]);
+    $("passt").textContent = refusal;
+    control.value = String(refusal ? 0 : limit);
+    return refusal ? 0 : limit;
   }
 
   function wireOptions() {
@@ -420,6 +434,7 @@
     const title = engine.UTF8ToString(engine._tv_thread_title());
     $("copy-title").disabled = title === "";
     $("copy-title").title = title;
+    showCount();
     const selectPost = () => {
       box.focus();
       box.select();
@@ -430,6 +445,14 @@
     } else {
       selectPost();
     }
+  }
+
+  // The count line of the post and, over the limit, what would make it fit.
+  function showCount() {
+    $("zaehlung").textContent = engine.UTF8ToString(engine._tv_count_line());
+    $("passt").textContent = engine.UTF8ToString(engine._tv_fit_suggestion());
+    const parts = engine._tv_part_count();
+    window.tarvolinParts = Array.from({ length: parts }, (_, k) => engine.UTF8ToString(engine._tv_part(k + 1)));
   }
 
   // "Thread-Titel kopieren": the sides and the units lost of the report last converted.
@@ -447,6 +470,8 @@
     clearTimeout(previewTimer);
     $("report").value = "";
     $("post").value = "";
+    $("zaehlung").textContent = "";
+    $("passt").textContent = "";
     $("verdict").textContent = "";
     $("verdict").className = "";
     showCopyStatus("", false);

@@ -80,8 +80,8 @@ class OpenTags {
 };
 
 // The line's stretches: runs of characters, which may be cut anywhere, and tags, links and
-// images, which may not. A cut never goes right after an opening tag, which would leave the
-// tag empty at the end of the part.
+// images, which may not. A cut never goes right after an opening tag or right before a
+// closing one, which would leave the tag empty at the end of a part.
 std::vector<Stretch> stretchesOf(const TagSyntax* syntax, TextView line, const Seam& before) {
     OpenTags open(syntax);
     open.read(before.reopen);
@@ -100,6 +100,9 @@ std::vector<Stretch> stretchesOf(const TagSyntax* syntax, TextView line, const S
             continue;
         }
         at += length;
+        if (kind == OpenTags::Kind::Closing && !stretches.empty()) {
+            stretches.back().cutAfter = false;
+        }
         stretches.push_back({at, open.seam(), false, kind != OpenTags::Kind::Opening});
         runSeam = open.seam();
     }

@@ -34,6 +34,8 @@ inline constexpr const char* balanceCheckBox = "LMDCheckBox13";          // "Bil
 inline constexpr const char* shorteningTextEdit = "LMDEdit1";            // shortening "Text:"
 inline constexpr const char* firstAndLastRoundRadio = "LMDRadioButton1"; // "1. Rund+Text+…"
 inline constexpr const char* summaryRadio = "LMDRadioButton2";           // "Zusammenfassung"
+inline constexpr const char* characterLimitBox = "characterLimitBox";    // "Zeichenlimit:"
+inline constexpr const char* countLine = "countLine"; // in the status line: the post's count
 
 // Tab "Farben".
 inline constexpr const char* colourSlotList = "JvComboBox1";      // "Objekt:"

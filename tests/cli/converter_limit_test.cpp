@@ -53,8 +53,8 @@ TEST_F(ConverterLimit, WritesThePartsTheirNumberTheCountAndWhatWouldFit) {
         run({"--limit=2000", "--part=" + std::to_string(parts.size() + 1)}, report);
     EXPECT_EQ(beyond.exitStatus, 2);
     EXPECT_NE(beyond.err.find("Teil " + std::to_string(parts.size() + 1) +
-                              " gibt es nicht, der Beitrag hat " + number.substr(0, number.size() - 1) +
-                              "."),
+                              " gibt es nicht, der Beitrag hat " +
+                              number.substr(0, number.size() - 1) + "."),
               std::string::npos)
         << beyond.err;
 }

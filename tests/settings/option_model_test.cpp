@@ -210,22 +210,21 @@ std::u32string limitNote(const std::u32string& stored) {
 
 INSTANTIATE_TEST_SUITE_P(
     CharacterLimit, LoadOptions,
-    testing::Values(
-        LoadRow{"Taken", "[Optionen]\r\nZeichenlimit=12000\r\n",
-                [](OptionModel& m) { m.conversion.characterLimit = 12000; }},
-        LoadRow{"TheSmallest", "[Optionen]\r\nZeichenlimit=200\r\n",
-                [](OptionModel& m) { m.conversion.characterLimit = 200; }},
-        LoadRow{"ZeroIsNone", "[Optionen]\r\nZeichenlimit=0\r\n", [](OptionModel&) {}},
-        LoadRow{"BelowTheSmallest", "[Optionen]\r\nZeichenlimit=199\r\n",
-                [](OptionModel& m) { m.loadNotes = {limitNote(U"199")}; }},
-        LoadRow{"One", "[Optionen]\r\nZeichenlimit=1\r\n",
-                [](OptionModel& m) { m.loadNotes = {limitNote(U"1")}; }},
-        LoadRow{"NotANumber", "[Optionen]\r\nZeichenlimit=viel\r\n",
-                [](OptionModel& m) { m.loadNotes = {limitNote(U"viel")}; }},
-        LoadRow{"Negative", "[Optionen]\r\nZeichenlimit=-5000\r\n",
-                [](OptionModel& m) { m.loadNotes = {limitNote(U"-5000")}; }},
-        LoadRow{"Empty", "[Optionen]\r\nZeichenlimit=\r\n",
-                [](OptionModel& m) { m.loadNotes = {limitNote(U"")}; }}),
+    testing::Values(LoadRow{"Taken", "[Optionen]\r\nZeichenlimit=12000\r\n",
+                            [](OptionModel& m) { m.conversion.characterLimit = 12000; }},
+                    LoadRow{"TheSmallest", "[Optionen]\r\nZeichenlimit=200\r\n",
+                            [](OptionModel& m) { m.conversion.characterLimit = 200; }},
+                    LoadRow{"ZeroIsNone", "[Optionen]\r\nZeichenlimit=0\r\n", [](OptionModel&) {}},
+                    LoadRow{"BelowTheSmallest", "[Optionen]\r\nZeichenlimit=199\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"199")}; }},
+                    LoadRow{"One", "[Optionen]\r\nZeichenlimit=1\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"1")}; }},
+                    LoadRow{"NotANumber", "[Optionen]\r\nZeichenlimit=viel\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"viel")}; }},
+                    LoadRow{"Negative", "[Optionen]\r\nZeichenlimit=-5000\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"-5000")}; }},
+                    LoadRow{"Empty", "[Optionen]\r\nZeichenlimit=\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"")}; }}),
     [](const auto& info) { return info.param.name; });
 
 class SaveOptions : public testing::Test {

@@ -1,5 +1,6 @@
 #include "message_split.hpp"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <optional>
@@ -153,7 +154,12 @@ class Splitter {
         std::optional<Place> first;
         std::optional<Place> farthest;
         std::size_t at = line.start;
-        for (std::size_t index = 0; index < line.stretches.size(); ++index) {
+        // The stretches before the line's start were used up by earlier parts.
+        const auto firstLeft = std::upper_bound(
+            line.stretches.begin(), line.stretches.end(), line.start,
+            [](std::size_t start, const Stretch& stretch) { return start < stretch.end; });
+        for (auto index = static_cast<std::size_t>(firstLeft - line.stretches.begin());
+             index < line.stretches.size(); ++index) {
             const Stretch& stretch = line.stretches[index];
             const std::size_t closing = rules_.length(stretch.seam.close);
             while (at < stretch.end) {

@@ -12,7 +12,7 @@ namespace {
 // A line of the text, or what is left of it after a cut inside it: `lead` and the text
 // from `start` on.
 struct Line {
-    Text text; // with its line break
+    TextView text; // with its line break, in the text being split
     std::size_t length = 0;
     Seam seam; // of a cut after the line
     std::size_t start = 0;
@@ -28,7 +28,7 @@ std::vector<Line> linesOf(TextView text, const SplitRules& rules) {
         const auto lineBreak = text.find(U'\n', start);
         const auto end = lineBreak == TextView::npos ? text.size() : lineBreak + 1;
         const TextView line = text.substr(start, end - start);
-        lines.push_back({Text(line), rules.length(line), rules.seamAfter(line), 0, {}, {}});
+        lines.push_back({line, rules.length(line), rules.seamAfter(line), 0, {}, {}});
         start = end;
     }
     return lines;
@@ -107,10 +107,9 @@ class Splitter {
         body += line.lead;
         used += rules_.length(line.lead);
         const Place place = placeToCut(line, used);
-        const TextView rest = TextView(line.text).substr(line.start, place.at - line.start);
+        const TextView rest = line.text.substr(line.start, place.at - line.start);
         // A line break left alone would make a part of its own; it goes with the cut.
-        const bool wholeLine =
-            TextView(line.text).find_first_not_of(U"\r\n", place.at) == TextView::npos;
+        const bool wholeLine = line.text.find_first_not_of(U"\r\n", place.at) == TextView::npos;
         if (wholeLine) {
             body.append(line.text, line.start);
             before_ = line.seam;

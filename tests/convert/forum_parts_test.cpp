@@ -5,6 +5,8 @@
 #include "convert/conversion.hpp"
 #include "convert/discord_markdown.hpp"
 #include "convert/fit_suggestions.hpp"
+#include "convert/forum_parts.hpp"
+#include "convert/markup.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -215,6 +217,53 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(std::size_t{0}, std::size_t{200}, std::size_t{2000},
                                      std::size_t{5000})),
     caseName);
+
+} // namespace
+} // namespace tarvolin::convert
+
+namespace tarvolin::convert {
+namespace {
+
+struct PostRow {
+    const char* name;
+    std::size_t limit;
+    std::string post;
+    std::vector<std::string> parts;
+};
+
+class ForumPartsOfPosts : public testing::TestWithParam<PostRow> {};
+
+TEST_P(ForumPartsOfPosts, CutAsTheTagsAllow) {
+    const auto& row = GetParam();
+    std::vector<std::string> written;
+    for (const auto& part : forumParts(markupOf(MarkupFormat::Bbcode), u32(row.post), row.limit)) {
+        written.push_back(utf8(part));
+    }
+    EXPECT_EQ(written, row.parts);
+}
+
+const std::string line199 = std::string(199, 'a');
+const std::string address = "http://kb.example.org/" + std::string(200, 'x');
+
+INSTANTIATE_TEST_SUITE_P(Posts, ForumPartsOfPosts,
+                         testing::Values(PostRow{"AFittingPostStaysAsItIs",
+                                                 200,
+                                                 "[b]" + line199.substr(7) + "[/b]",
+                                                 {"[b]" + line199.substr(7) + "[/b]"}},
+                                         PostRow{"ATagClosedNowhereIsNotCarried",
+                                                 200,
+                                                 "[b]" + line199 + "\r\n" + line199,
+                                                 {"Teil 1/4\r\n[b]" + line199.substr(0, 188),
+                                                  "Teil 2/4\r\n" + line199.substr(188),
+                                                  "Teil 3/4\r\n" + line199.substr(0, 191),
+                                                  "Teil 4/4\r\n" + line199.substr(191)}},
+                                         PostRow{"ALinkIsNeverCut",
+                                                 200,
+                                                 "vor [url]" + address + "[/url] nach",
+                                                 {"Teil 1/3\r\nvor ",
+                                                  "Teil 2/3\r\n[url]" + address + "[/url]",
+                                                  "Teil 3/3\r\n nach"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvolin::convert

@@ -5,6 +5,7 @@
 #include "post_count.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace tarvolin::convert {
@@ -28,7 +29,9 @@ class LastClosings {
     // Whether an opening tag of the name at `at` of the text is closed later in the post;
     // true for a text that is not part of the post, the tags a part reopens.
     bool closedLater(TextView text, std::size_t at, TextView name) const {
-        if (text.data() < post_.data() || text.data() >= post_.data() + post_.size()) {
+        const std::less<const char32_t*> before;
+        if (before(text.data(), post_.data()) ||
+            !before(text.data(), post_.data() + post_.size())) {
             return true;
         }
         const auto place = static_cast<std::size_t>(text.data() - post_.data()) + at;

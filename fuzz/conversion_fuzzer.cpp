@@ -6,6 +6,7 @@
 #include "convert/conversion.hpp"
 #include "convert/discord_markdown.hpp"
 #include "convert/markup.hpp"
+#include "convert/post_count.hpp"
 #include "front_bytes.hpp"
 #include "session/report_text.hpp"
 #include "settings/colour_table.hpp"
@@ -117,12 +118,17 @@ Run readRun(fuzz::FrontBytes& bytes) {
     const std::uint8_t texts = bytes.next();
     options.shorteningText = editText(texts & 0x0F);
     options.linkAddress = editText(texts >> 4);
-    run.colours = static_cast<ColourTable>(bytes.next() % 4);
+    // The colour byte's upper bits choose the "Zeichenlimit", so older seeds keep their meaning.
+    const std::uint8_t colourAndLimit = bytes.next();
+    run.colours = static_cast<ColourTable>(colourAndLimit % 4);
+    constexpr std::array<std::size_t, 4> limits{0, 200, 2000, 5000};
+    options.characterLimit = limits[(colourAndLimit >> 2) % limits.size()];
     return run;
 }
 
 // What holds for every post: surplus empty lines are gone and the footer is there; a forum
-// post ends with its quote tag, a Discord post comes in messages that Discord takes.
+// post ends with its quote tag, a Discord post comes in messages that Discord takes, a post
+// within its limit stays one part.
 void checkPost(const convert::ConversionResult& result, const convert::Options& options) {
     const std::u32string& post = result.post;
     if (post.find(U"\r\n\r\n\r\n") != std::u32string::npos) {
@@ -134,6 +140,10 @@ void checkPost(const convert::ConversionResult& result, const convert::Options& 
     const auto language = convert::markupOf(options.format).language;
     if (options.quote && language == convert::PostLanguage::Bbcode &&
         !post.ends_with(U"[/quote]")) {
+        std::abort();
+    }
+    if (result.messages.empty() || (convert::forumLength(post) <= options.characterLimit &&
+                                    result.messages != std::vector<std::u32string>{post})) {
         std::abort();
     }
     for (const std::u32string& message : result.messages) {

@@ -169,6 +169,10 @@ convert::MarkupFormat formatNamed(std::string_view name) {
 
 // The thread title of the last conversion, for "Thread-Titel kopieren".
 std::string lastThreadTitle;
+// What the last conversion tells about its post: the count line, what would make it fit the
+// limit, and its messages or parts.
+std::string lastCountLine;
+std::string lastFitSuggestion;
 
 // The messages of the last conversion and the format that names them, for handing them out
 // one by one.
@@ -309,6 +313,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_convert(const char* report, int length, int 
     lastThreadTitle = utf8(result.threadTitle);
     lastMessages = result.messages;
     lastFormat = options.format;
+    lastCountLine = utf8(result.countLine);
+    lastFitSuggestion = utf8(result.fitSuggestion);
     return reply(session::postBytes(result.post, false));
 }
 
@@ -341,6 +347,24 @@ EMSCRIPTEN_KEEPALIVE const char* tv_hand_out(int part) {
 // without fleet headings.
 EMSCRIPTEN_KEEPALIVE const char* tv_thread_title() {
     return reply(lastThreadTitle);
+}
+
+// "15.825 Zeichen, davon 6.191 Formatierung (39 %)" of the post last converted.
+EMSCRIPTEN_KEEPALIVE const char* tv_count_line() {
+    return reply(lastCountLine);
+}
+
+// What would make the post last converted fit its "Zeichenlimit"; empty when it fits.
+EMSCRIPTEN_KEEPALIVE const char* tv_fit_suggestion() {
+    return reply(lastFitSuggestion);
+}
+
+// The German message that refuses a "Zeichenlimit"; empty for a limit that is taken.
+EMSCRIPTEN_KEEPALIVE const char* tv_limit_refusal(int limit) {
+    if (limit <= 0 || static_cast<std::size_t>(limit) >= convert::smallestCharacterLimit) {
+        return reply("");
+    }
+    return reply(utf8(convert::characterLimitRefusal(static_cast<std::size_t>(limit))));
 }
 
 // The post as the format of the settings file shows it (a forum, or Discord with its

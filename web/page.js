@@ -25,6 +25,8 @@
   let messagesHandedOut = 0;
   const times = { engineReadyMs: 0, lastConversionMs: 0 };
   window.tarvolinTimes = times;
+  // The messages or parts of the last post shown, each as it is sent.
+  window.tarvolinParts = [];
 
   // ---- the engine's C functions, with strings passed through the engine's heap ----
 
@@ -182,6 +184,8 @@
       writeKey(section, control.dataset.key, control.checked ? "1" : "0");
     } else if (control.tagName === "SELECT") {
       writeKey(section, control.dataset.key, String(control.selectedIndex));
+    } else if (control.id === "zeichenlimit") {
+      writeKey(section, control.dataset.key, String(acceptedLimit(control)));
     } else if (control.type === "number") {
       const number = smileyNumber(control.value);
       control.value = String(number);
@@ -189,6 +193,16 @@
     } else {
       writeKey(section, control.dataset.key, control.value);
     }
+  }
+
+  // "Zeichenlimit": a whole number, 0 for none; a limit the engine refuses goes back to 0,
+  // and the line under the post says why.
+  function acceptedLimit(control) {
+    const limit = Math.max(0, Math.round(Number(control.value)) || 0);
+    const refusal = call("tv_limit_refusal", [], [limit]);
+    $("passt").textContent = refusal;
+    control.value = String(refusal ? 0 : limit);
+    return refusal ? 0 : limit;
   }
 
   function wireOptions() {
@@ -468,6 +482,7 @@
     const title = engine.UTF8ToString(engine._tv_thread_title());
     $("copy-title").disabled = title === "";
     $("copy-title").title = title;
+    showCount();
     if (engine._tv_message_count() > 1) {
       copyNextMessage();
     } else {
@@ -495,6 +510,14 @@
     $("next-message").hidden = true;
   }
 
+  // The count line of the post and, over the limit, what would make it fit.
+  function showCount() {
+    $("zaehlung").textContent = engine.UTF8ToString(engine._tv_count_line());
+    $("passt").textContent = engine.UTF8ToString(engine._tv_fit_suggestion());
+    const parts = engine._tv_message_count();
+    window.tarvolinParts = Array.from({ length: parts }, (_, k) => engine.UTF8ToString(engine._tv_message(k + 1)));
+  }
+
   // "Thread-Titel kopieren": the sides and the units lost of the report last converted.
   function copyThreadTitle() {
     const title = engine.UTF8ToString(engine._tv_thread_title());
@@ -511,6 +534,8 @@
     endMessageSequence();
     $("report").value = "";
     $("post").value = "";
+    $("zaehlung").textContent = "";
+    $("passt").textContent = "";
     $("verdict").textContent = "";
     $("verdict").className = "";
     showCopyStatus("", false);

@@ -66,6 +66,9 @@ void MainWindow::startUp() {
     updateLog_->clear();
     const settings::OptionModel options = settings::loadOptions(settings::IniFile(settingsPath_));
     applyOptions(options);
+    for (const std::u32string& note : options.loadNotes) {
+        appendLog(fromEngineText(note));
+    }
     loadStartupPreviews();
     showOptionsPanel(options.showOptions);
     // After a failed seeding the window opens all the same; the seeding, and the automatic
@@ -137,6 +140,7 @@ void MainWindow::showConversion(const convert::ConversionResult& result) {
     threadTitle_ = fromEngineText(result.threadTitle);
     reportMemo_->setThreadTitleAvailable(!threadTitle_.isEmpty());
     handOutMessages(result);
+    showCount(result);
 }
 
 // "Einfügen": the clipboard replaces the memo, and the caption and the log tell whether it

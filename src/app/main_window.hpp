@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QResizeEvent;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -108,6 +109,12 @@ class MainWindow : public QWidget {
     void connectShortcutsAndDrops();
     void connectThreadTitle();
     void connectMessageSequence();
+    // "Zeichenlimit:" and the count line of a conversion (character_limit_wiring.cpp).
+    void buildCharacterLimit(QWidget* shortening);
+    void buildCountLine();
+    void connectCharacterLimit();
+    void refuseTooSmallLimit();
+    void showCount(const convert::ConversionResult& result);
 
     // Controls and option snapshots. A radio group's choices pair each value with its button.
     template <typename Value> using Choices = std::vector<std::pair<Value, QAbstractButton*>>;
@@ -265,6 +272,8 @@ class MainWindow : public QWidget {
     QRadioButton* firstAndLastRoundRadio_ = nullptr; // LMDRadioButton1, "1. Rund+Text+…"
     QRadioButton* summaryRadio_ = nullptr;           // LMDRadioButton2, "Zusammenfassung"
     QButtonGroup* shorteningGroup_ = nullptr;
+    QSpinBox* characterLimitBox_ = nullptr; // "Zeichenlimit:", 0 for none
+    QLabel* countLine_ = nullptr;           // at the right of the status line: the post's count
 
     // Tab "Farben".
     QComboBox* colourSlotList_ = nullptr;          // JvComboBox1, "Objekt:"

@@ -151,6 +151,7 @@ QWidget* MainWindow::buildGeneralTab() {
     shorteningGroup_ =
         groupOf(this, QStringLiteral("ShorteningGroup"), {firstAndLastRoundRadio_, summaryRadio_});
     firstAndLastRoundRadio_->setChecked(true);
+    buildCharacterLimit(shortening);
     return tab;
 }
 

@@ -66,6 +66,7 @@ void MainWindow::buildMainControls() {
     buildOptionsPanel();
     statusLine_ = placeWidget<QStatusBar>(this, QStringLiteral("StatusBar1"),
                                           {0, controlsHeight, narrowWidth, statusLineHeight});
+    buildCountLine();
     followingControls_ = {
         {banner_, banner_->geometry(), Heightens},
         {reportMemo_, reportMemo_->geometry(), Widens | Heightens},

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
 
 namespace tarvolin::app {
 
@@ -106,6 +109,8 @@ void MainWindow::applyConversionOptions(const convert::Options& options) {
     reportLinkEdit_->setText(fromEngineText(options.linkAddress));
     balanceCheckBox_->setChecked(options.balance);
     smileyAddressEdit_->setText(fromEngineText(options.smileyAddress));
+    characterLimitBox_->setValue(static_cast<int>(std::min<std::size_t>(
+        options.characterLimit, static_cast<std::size_t>(characterLimitBox_->maximum()))));
 }
 
 // The number boxes take their values quietly: the previews are loaded once all options are
@@ -166,6 +171,7 @@ convert::Options MainWindow::readConversionOptions() const {
     options.linkAddress = toEngineText(reportLinkEdit_->text());
     options.balance = balanceCheckBox_->isChecked();
     options.smileyAddress = toEngineText(smileyAddressEdit_->text());
+    options.characterLimit = static_cast<std::size_t>(characterLimitBox_->value());
     return options;
 }
 

@@ -28,6 +28,7 @@ void MainWindow::connectHandlers() {
     connectShortcutsAndDrops();
     connectThreadTitle();
     connectMessageSequence();
+    connectCharacterLimit();
 }
 
 void MainWindow::connectOptionHandlers() {

@@ -1,5 +1,6 @@
 #include "command_line.hpp"
 
+#include "common/text_codec.hpp"
 #include "common/utf8_path.hpp"
 #include "flag_table.hpp"
 
@@ -100,6 +101,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (files.size() == 1) {
         command.inputFile = inputPath(files.front());
+    }
+    if (const auto limit = command.overrides.characterLimit;
+        limit && *limit > 0 && *limit < convert::smallestCharacterLimit) {
+        return UsageError{codec::encodeUtf8(convert::characterLimitRefusal(*limit))};
     }
     return command;
 }

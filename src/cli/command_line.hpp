@@ -25,6 +25,8 @@ struct Command {
     bool title = false;
     // Write only this message of the post (counted from 1); none: every message.
     std::optional<std::size_t> part;
+    // Also write the count line of the post to standard error.
+    bool count = false;
 
     bool operator==(const Command&) const = default;
 };
@@ -38,6 +40,7 @@ using ParseResult = std::variant<Command, UsageError>;
 
 // Reads the arguments that follow the program name. Flags and the input file may come in
 // any order; "--" ends the flags; a repeated flag's last value wins; "-" is standard input.
+// A "--limit" from 1 to below the smallest limit is refused with the engine's German message.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 
 } // namespace tarvolin::cli

@@ -116,6 +116,15 @@ bool setPart(Command& command, std::string_view digits) {
     return part.has_value();
 }
 
+bool setLimit(Command& command, std::string_view digits) {
+    static_assert(convert::smallestCharacterLimit == 200, "the help of --limit names it");
+    const std::optional<int> limit = numberBetween(digits, 0, std::numeric_limits<int>::max());
+    if (limit) {
+        command.overrides.characterLimit = static_cast<std::size_t>(*limit);
+    }
+    return limit.has_value();
+}
+
 bool setSettingsFile(Command& command, std::string_view path) {
     if (path.empty()) {
         return false;
@@ -221,6 +230,20 @@ const std::array flags = {
          setSwitch<&OptionOverrides::balance, true>},
     Flag{"--no-balance", "", "", U"„Bilanz anhängen“ nicht angehakt", false,
          setSwitch<&OptionOverrides::balance, false>},
+    Flag{"--limit", "N", "0 oder ab 200",
+         U"Reiter „Allgemein“, „Zeichenlimit:“: ein Forenpost mit mehr als N Zeichen kommt in\n"
+         U"Teilen mit „Teil 1/3“ … als Kopf, geschrieben wie bei --part; 0: kein Limit\n"
+         U"(Discord behält seine 2.000)",
+         false, setLimit},
+    Flag{"--count", "", "",
+         U"auch die Zählzeile auf die Standardfehlerausgabe schreiben: die Zeichen des Posts,\n"
+         U"wie ein Forum sie zählt, wie viele davon Formatierung sind, mit einem Limit die\n"
+         U"Zahl der Teile",
+         false,
+         [](Command& c, std::string_view) {
+             c.count = true;
+             return true;
+         }},
     Flag{"--title", "", "",
          U"statt des Posts den Thread-Titel schreiben: die Namen der Angreifer und der\n"
          U"Verteidiger und die Units, die beide Seiten verloren, gekürzt auf --title-limit;\n"
@@ -235,10 +258,10 @@ const std::array flags = {
          U"mindestens 40; ohne den Schalter 100, wie „Thread-Titel kopieren“ im Fenster",
          false, setTitleLimit},
     Flag{"--part", "K", "ab 1",
-         U"nur Nachricht K des Posts schreiben; ohne den Schalter wird ein Discord-Post, der\n"
-         U"länger als eine Nachricht ist, mit allen Nachrichten geschrieben, zwischen zweien\n"
-         U"eine Zeile nur mit einem Seitenvorschub, und ihre Zahl geht auf die\n"
-         U"Standardfehlerausgabe",
+         U"nur Nachricht oder Teil K des Posts schreiben; ohne den Schalter wird ein\n"
+         U"Discord-Post, der länger als eine Nachricht ist, oder ein Forenpost, der länger als\n"
+         U"--limit ist, mit allen Nachrichten oder Teilen geschrieben, zwischen zweien eine\n"
+         U"Zeile nur mit einem Seitenvorschub, und ihre Zahl geht auf die Standardfehlerausgabe",
          false, setPart},
     Flag{"--crlf", "", "", U"den Post mit „\\r\\n“ als Zeilenende schreiben, genau wie umgewandelt",
          false,

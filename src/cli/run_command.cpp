@@ -2,6 +2,7 @@
 
 #include "common/text_codec.hpp"
 #include "convert/conversion.hpp"
+#include "convert/markup.hpp"
 #include "help_text.hpp"
 #include "report_input.hpp"
 #include "session/option_overrides.hpp"
@@ -24,26 +25,41 @@ namespace {
 
 constexpr std::string_view programName = "tarvolin-convert: ";
 
+struct Conversion {
+    convert::Options options;
+    convert::ConversionResult result;
+};
+
 // Reading only: the command leaves the settings file as it is, or absent.
-convert::ConversionResult convertWithSettings(const Command& command, std::u32string report) {
+Conversion convertWithSettings(const Command& command, std::u32string report) {
     const settings::IniFile settingsFile(
         command.settingsFile.value_or(settings::defaultSettingsPath()));
-    const convert::Options options =
+    convert::Options options =
         session::resolveOptions(settings::loadOptions(settingsFile).conversion, command.overrides);
     const settings::IniColourSource colours(settingsFile);
-    return convert::convertReport(std::move(report), options, colours);
+    convert::ConversionResult result = convert::convertReport(std::move(report), options, colours);
+    return {std::move(options), std::move(result)};
 }
 
-// Every message of the post, or only the one --part names; their number goes to standard
-// error when there is more than one.
-int writeMessages(const Command& command, const std::vector<std::u32string>& messages) {
+std::string utf8(std::u32string_view text) {
+    return codec::encodeUtf8(text);
+}
+
+// Every message (or part) of the post, or only the one --part names; their number goes to
+// standard error when there is more than one.
+int writeMessages(const Command& command, const std::vector<std::u32string>& messages,
+                  const convert::Markup& markup) {
+    const auto counted = [&](std::size_t number) {
+        return std::to_string(number) + " " +
+               utf8(number == 1 ? markup.partNoun : markup.partsNoun);
+    };
     if (messages.size() > 1) {
-        writeAll(stderr, std::to_string(messages.size()) + " Nachrichten\n");
+        writeAll(stderr, counted(messages.size()) + "\n");
     }
     if (command.part && *command.part > messages.size()) {
-        writeAll(stderr, std::string(programName) + "Nachricht " + std::to_string(*command.part) +
-                             " gibt es nicht, der Beitrag hat " + std::to_string(messages.size()) +
-                             (messages.size() == 1 ? " Nachricht.\n" : " Nachrichten.\n"));
+        writeAll(stderr, std::string(programName) + utf8(markup.partNoun) + " " +
+                             std::to_string(*command.part) + " gibt es nicht, der Beitrag hat " +
+                             counted(messages.size()) + ".\n");
         return badUsage;
     }
     const std::u32string separator = command.crlf ? U"\r\n\f\r\n" : U"\n\f\n";
@@ -75,10 +91,17 @@ int runConversion(const Command& command) {
     if (const ReadError* error = std::get_if<ReadError>(&input)) {
         return reportFailure(error->message);
     }
-    const convert::ConversionResult result =
+    const Conversion conversion =
         convertWithSettings(command, session::decodeReport(std::get<std::string>(input)));
+    const convert::ConversionResult& result = conversion.result;
     if (command.log) {
         writeAll(stderr, session::logBytes(result.log));
+    }
+    if (!result.fitSuggestion.empty()) {
+        writeAll(stderr, session::logBytes({result.fitSuggestion}));
+    }
+    if (command.count) {
+        writeAll(stderr, session::logBytes({result.countLine}));
     }
     if (command.title) {
         if (!writeAll(stdout, session::postBytes(result.threadTitle + U"\n", false))) {
@@ -87,7 +110,7 @@ int runConversion(const Command& command) {
         }
         return success;
     }
-    return writeMessages(command, result.messages);
+    return writeMessages(command, result.messages, convert::markupOf(conversion.options.format));
 }
 
 } // namespace

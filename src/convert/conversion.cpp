@@ -7,7 +7,9 @@
 
 #include "balance.hpp"
 #include "colouring.hpp"
+#include "fit_suggestions.hpp"
 #include "markup.hpp"
+#include "post_count.hpp"
 #include "stages.hpp"
 #include "thread_title.hpp"
 
@@ -20,10 +22,8 @@ bool startsWithEmptyLine(TextView text) {
     return text.empty() || text.starts_with(U"\r\n");
 }
 
-} // namespace
-
-ConversionResult convertReport(std::u32string input, const Options& options,
-                               const ColourSource& colours) {
+ConversionResult convertPost(std::u32string input, const Options& options,
+                             const ColourSource& colours) {
     ConversionResult result;
     auto& log = result.log;
 
@@ -90,10 +90,35 @@ ConversionResult convertReport(std::u32string input, const Options& options,
         }
     }
     result.post = assemblePost(joinRounds(rounds, input, options), options, balance);
-    result.messages = markup.messages(result.post);
+    result.messages = markup.messages(markup, result.post, options.characterLimit);
     result.firstRound = std::move(rounds.first);
     result.lastRound = std::move(rounds.last);
     result.singleRound = rounds.singleRound;
+    return result;
+}
+
+bool limitRefused(std::size_t limit) {
+    return limit > 0 && limit < smallestCharacterLimit;
+}
+
+} // namespace
+
+ConversionResult convertReport(std::u32string input, const Options& options,
+                               const ColourSource& colours) {
+    Options effective = options;
+    if (limitRefused(options.characterLimit) || options.format == MarkupFormat::Discord) {
+        effective.characterLimit = 0;
+    }
+    const bool limited = effective.characterLimit > 0;
+    ConversionResult result = convertPost(limited ? input : std::move(input), effective, colours);
+    if (limitRefused(options.characterLimit)) {
+        result.log.push_back(characterLimitRefusal(options.characterLimit));
+    }
+    result.countLine = countLine(result.post, result.messages, effective);
+    const std::size_t length = forumLength(result.post);
+    if (limited && length > effective.characterLimit) {
+        result.fitSuggestion = fitSuggestion(input, effective, colours, length);
+    }
     return result;
 }
 

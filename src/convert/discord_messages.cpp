@@ -5,18 +5,10 @@
 #include "discord_markdown.hpp"
 #include "message_split.hpp"
 
-#include <array>
 #include <string>
 
 namespace tarvolin::convert::discord {
 namespace {
-
-// Where a cut is best: in front of a fleet's heading, a round or the shortening text.
-constexpr std::array<TextView, 4> sectionStarts{U"Angreifer", U"Verteidiger",
-                                                U"Die angreifende Flotte", U"="};
-
-enum CutQuality { poor = -1, anywhere = 0, emptyLine = 1, section = 2 };
-
 
 TextView quoteOf(TextView line) {
     return line.starts_with(quotePrefix) ? quotePrefix : TextView{};
@@ -33,18 +25,7 @@ TextView contentOf(TextView line) {
 
 int cutQuality(TextView line) {
     const TextView content = contentOf(line);
-    if (content == blockClosing) {
-        return poor;
-    }
-    if (content.empty()) {
-        return emptyLine;
-    }
-    for (const TextView start : sectionStarts) {
-        if (content.starts_with(start)) {
-            return section;
-        }
-    }
-    return anywhere;
+    return content == blockClosing ? poorCut : sectionCutQuality(content);
 }
 
 } // namespace

@@ -8,12 +8,12 @@ HandOutCaptions handOutCaptions(MarkupFormat format, std::size_t handedOut, std:
     const Markup& markup = markupOf(format);
     const Text fraction = decimal(handedOut) + U"/" + decimal(count);
     HandOutCaptions captions;
-    captions.onClipboard = Text(markup.pieceName) + U" " + fraction + U" in der Zwischenablage";
+    captions.onClipboard = Text(markup.partNoun) + U" " + fraction + U" in der Zwischenablage";
     captions.nextLeft = handedOut < count;
     captions.nextButton =
         captions.nextLeft
             ? Text(markup.nextPiece) + U" (" + decimal(handedOut + 1) + U"/" + decimal(count) + U")"
-            : Text(markup.pieceName) + U" " + fraction + U" kopiert";
+            : Text(markup.partNoun) + U" " + fraction + U" kopiert";
     return captions;
 }
 

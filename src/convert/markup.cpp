@@ -1,7 +1,9 @@
 #include "markup.hpp"
 
 #include "discord_markdown.hpp"
+#include "forum_parts.hpp"
 
+#include <array>
 #include <string>
 
 namespace tarvolin::convert {
@@ -23,29 +25,48 @@ Text reportAsItStands(TextView report, bool) {
     return Text(report);
 }
 
-std::vector<Text> oneMessage(TextView post) {
-    return {Text(post)};
+std::vector<Text> discordMessages(const Markup&, TextView post, std::size_t) {
+    return discord::messages(post);
 }
+
+// The tag names of the forum formats; bbcode and rapitforum differ only in their colour tag.
+constexpr TextView quoteTag = U"quote";
+constexpr TextView colourTag = U"color";
+constexpr TextView fontTag = U"font";
+constexpr TextView boldTag = U"b";
+constexpr TextView sizeTag = U"size";
+constexpr TextView urlTag = U"url";
+constexpr TextView imageTag = U"img";
+
+constexpr std::array<TextView, 2> wholeTags{urlTag, imageTag};
+constexpr std::array<TextView, 9> bbcodeTagNames{
+    quoteTag, alignmentTags[0], alignmentTags[1], alignmentTags[2], colourTag,
+    boldTag,  sizeTag,          urlTag,           imageTag};
+constexpr std::array<TextView, 9> rapitforumTagNames{
+    quoteTag, alignmentTags[0], alignmentTags[1], alignmentTags[2], fontTag,
+    boldTag,  sizeTag,          urlTag,           imageTag};
+constexpr TagSyntax bbcodeTags{bbcodeTagNames, wholeTags};
+constexpr TagSyntax rapitforumTags{rapitforumTagNames, wholeTags};
 
 TagPair bbcodeColour(TextView value) {
     if (value.empty()) {
         return {};
     }
-    return {U"[color=" + Text(value) + U"]", U"[/color]"};
+    return {openingTag(colourTag, U"=" + Text(value)), closingTag(colourTag)};
 }
 
 TagPair rapitforumColour(TextView value) {
     if (value.empty()) {
         return {};
     }
-    return {U"[font color=" + Text(value) + U"]", U"[/font]"};
+    return {openingTag(fontTag, U" color=" + Text(value)), closingTag(fontTag)};
 }
 
 template <TagPair (*colour)(TextView)> TagPair boldInside(TextView value) {
     TagPair tags = colour(value);
     if (!tags.open.empty()) {
-        tags.open += U"[b]";
-        tags.close.insert(0, U"[/b]");
+        tags.open += openingTag(boldTag);
+        tags.close.insert(0, closingTag(boldTag));
     }
     return tags;
 }
@@ -65,32 +86,35 @@ constexpr char32_t colourClosing[] = U"[/color]";
 constexpr char32_t fontClosing[] = U"[/font]";
 
 Text imageOfSmiley(int number, TextView baseAddress) {
-    return U"[img]" + Text(baseAddress) + decimal(number) + U".gif[/img]";
+    return openingTag(imageTag) + Text(baseAddress) + decimal(number) + U".gif" +
+           closingTag(imageTag);
 }
 
 Text noSmiley(int, TextView) {
     return {};
 }
 
-Text urlTag(TextView address) {
-    return U"[url]" + Text(address) + U"[/url]";
+Text linkTags(TextView address) {
+    return openingTag(urlTag) + Text(address) + closingTag(urlTag);
 }
 
 Text sizeNine(TextView text) {
-    return U"[size=9]" + Text(text) + U"[/size]";
+    return openingTag(sizeTag, U"=9") + Text(text) + closingTag(sizeTag);
 }
 
-Text alignmentTags(TextView post, TextView side) {
-    return U"[" + Text(side) + U"]" + Text(post) + U"[/" + Text(side) + U"]";
+Text alignedPost(TextView post, TextView side) {
+    return openingTag(side) + Text(post) + closingTag(side);
 }
 
-Text quoteTags(TextView post) {
-    return U"[quote]" + Text(post) + U"[/quote]";
+Text quotedPost(TextView post) {
+    return openingTag(quoteTag) + Text(post) + closingTag(quoteTag);
 }
 
 constexpr Markup bbcode{
     .language = PostLanguage::Bbcode,
-    .pieceName = U"Teil",
+    .tags = &bbcodeTags,
+    .partNoun = U"Teil",
+    .partsNoun = U"Teile",
     .nextPiece = U"Nächster Teil",
     .hasColours = true,
     .hasSideLabels = true,
@@ -100,20 +124,22 @@ constexpr Markup bbcode{
     .emphasisedColour = boldInside<bbcodeColour>,
     .sameColourAs = reusedOpening<colourClosing>,
     .smiley = imageOfSmiley,
-    .link = urlTag,
+    .link = linkTags,
     .smallText = sizeNine,
-    .aligned = alignmentTags,
-    .quoted = quoteTags,
+    .aligned = alignedPost,
+    .quoted = quotedPost,
     .colouredBody = asItStands,
     .safeReport = reportAsItStands,
     .safeBody = reportAsItStands,
-    .messages = oneMessage,
+    .messages = forumParts,
 };
 
 // The BBCode of the forum, with font tags for colours.
 constexpr Markup rapitforum{
     .language = PostLanguage::Bbcode,
-    .pieceName = U"Teil",
+    .tags = &rapitforumTags,
+    .partNoun = U"Teil",
+    .partsNoun = U"Teile",
     .nextPiece = U"Nächster Teil",
     .hasColours = true,
     .hasSideLabels = true,
@@ -123,20 +149,22 @@ constexpr Markup rapitforum{
     .emphasisedColour = boldInside<rapitforumColour>,
     .sameColourAs = reusedOpening<fontClosing>,
     .smiley = imageOfSmiley,
-    .link = urlTag,
+    .link = linkTags,
     .smallText = sizeNine,
-    .aligned = alignmentTags,
-    .quoted = quoteTags,
+    .aligned = alignedPost,
+    .quoted = quotedPost,
     .colouredBody = asItStands,
     .safeReport = reportAsItStands,
     .safeBody = reportAsItStands,
-    .messages = oneMessage,
+    .messages = forumParts,
 };
 
 // Plain text for chat programs: no colours, no labels, links as bare addresses.
 constexpr Markup messenger{
     .language = PostLanguage::PlainText,
-    .pieceName = U"Teil",
+    .tags = nullptr,
+    .partNoun = U"Teil",
+    .partsNoun = U"Teile",
     .nextPiece = U"Nächster Teil",
     .hasColours = false,
     .hasSideLabels = false,
@@ -153,14 +181,16 @@ constexpr Markup messenger{
     .colouredBody = asItStands,
     .safeReport = reportAsItStands,
     .safeBody = reportAsItStands,
-    .messages = oneMessage,
+    .messages = forumParts,
 };
 
 // Discord's Markdown: ANSI colours in a code block, bold also without colours, emoji for
 // the smileys, no alignment, messages of at most 2,000 characters.
 constexpr Markup discordMarkdown{
     .language = PostLanguage::DiscordMarkdown,
-    .pieceName = U"Nachricht",
+    .tags = nullptr,
+    .partNoun = U"Nachricht",
+    .partsNoun = U"Nachrichten",
     .nextPiece = U"Nächste Nachricht",
     .hasColours = true,
     .hasSideLabels = true,
@@ -177,7 +207,7 @@ constexpr Markup discordMarkdown{
     .colouredBody = discord::ansiBlock,
     .safeReport = discord::safeReport,
     .safeBody = discord::safeBody,
-    .messages = discord::messages,
+    .messages = discordMessages,
 };
 
 } // namespace

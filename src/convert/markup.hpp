@@ -4,8 +4,11 @@
 // and the post preview ask the row of the chosen format; none of them writes a tag itself,
 // so a new format is a new row, plus a case in a stage only where its rule truly differs.
 
+#include "bbcode_tags.hpp"
 #include "options.hpp"
 #include "text.hpp"
+
+#include <cstddef>
 
 #include <vector>
 
@@ -21,9 +24,13 @@ enum class PostLanguage { PlainText, Bbcode, DiscordMarkdown };
 
 struct Markup {
     PostLanguage language;
-    // What a surface calls one of the pieces it hands a long post out in, one after the
-    // other: a piece ("Nachricht 2/3") and the next one ("Nächste Nachricht (3/3)").
-    TextView pieceName;
+    // The tags the format writes, which are what a forum counts as formatting and what a
+    // cut between two parts closes and reopens; none for a format without tags.
+    const TagSyntax* tags;
+    // What one piece of a post in several is called, and several: "Teil", "Teile".
+    TextView partNoun;
+    TextView partsNoun;
+    // The button that hands out the next piece: "Nächste Nachricht", "Nächster Teil".
     TextView nextPiece;
     // Whether the format colours at all; without colours no colour is ever looked up.
     bool hasColours;
@@ -61,8 +68,9 @@ struct Markup {
     // The joined report and balance made safe where the stages cannot see it: line starts,
     // pings, the end of a code block.
     Text (*safeBody)(TextView body, bool coloured);
-    // The finished post as the messages it is sent in, in order.
-    std::vector<Text> (*messages)(TextView post);
+    // The finished post as the messages it is sent in, in order. `limit` is the user's
+    // "Zeichenlimit" (0: none); a format with a limit of its own keeps its own.
+    std::vector<Text> (*messages)(const Markup& row, TextView post, std::size_t limit);
 };
 
 const Markup& markupOf(MarkupFormat format);

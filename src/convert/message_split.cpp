@@ -1,6 +1,9 @@
 #include "message_split.hpp"
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace tarvolin::convert {
@@ -9,11 +12,12 @@ namespace {
 // A line of the text, or what is left of it after a cut inside it: `lead` and the text
 // from `start` on.
 struct Line {
-    Text text; // with its line break
+    TextView text; // with its line break, in the text being split
     std::size_t length = 0;
     Seam seam; // of a cut after the line
     std::size_t start = 0;
     Text lead;
+    std::vector<Stretch> stretches; // found when the line must be cut inside
 
     void appendTo(Text& body) const { body.append(lead).append(text, start); }
 };
@@ -24,7 +28,7 @@ std::vector<Line> linesOf(TextView text, const SplitRules& rules) {
         const auto lineBreak = text.find(U'\n', start);
         const auto end = lineBreak == TextView::npos ? text.size() : lineBreak + 1;
         const TextView line = text.substr(start, end - start);
-        lines.push_back({Text(line), rules.length(line), rules.seamAfter(line), 0, {}});
+        lines.push_back({line, rules.length(line), rules.seamAfter(line), 0, {}, {}});
         start = end;
     }
     return lines;
@@ -92,31 +96,22 @@ class Splitter {
         bodies_.push_back(std::move(body));
     }
 
-    // The next line alone is too long for a part: the part takes as much of it as fits,
-    // at least one character, and the next part goes on with the rest.
+    // The next line alone is too long for a part: the part takes as much of it as fits up
+    // to a place where its stretches let it be cut, at least up to the first such place, and
+    // the next part goes on with the rest.
     void cutInsideLine(Text& body, std::size_t used) {
         Line& line = lines_[next_];
-        const std::size_t closeLength = rules_.length(before_.close);
-        const TextView rest = TextView(line.text).substr(line.start);
+        if (line.stretches.empty()) {
+            line.stretches = stretchesOf(next_);
+        }
         body += line.lead;
         used += rules_.length(line.lead);
-        std::size_t taken = 0;
-        std::size_t takenLength = 0;
-        while (taken < rest.size()) {
-            const std::size_t more = rules_.length(rest.substr(taken, 1));
-            if (taken > 0 && used + more + closeLength > rules_.limit) {
-                break;
-            }
-            used += more;
-            takenLength += more;
-            ++taken;
-        }
+        const Place place = placeToCut(line, used);
+        const TextView rest = line.text.substr(line.start, place.at - line.start);
         // A line break left alone would make a part of its own; it goes with the cut.
-        if (rest.find_first_not_of(U"\r\n", taken) == TextView::npos) {
-            taken = rest.size();
-        }
-        body.append(rest.substr(0, taken));
-        if (taken == rest.size()) {
+        const bool wholeLine = line.text.find_first_not_of(U"\r\n", place.at) == TextView::npos;
+        if (wholeLine) {
+            body.append(line.text, line.start);
             before_ = line.seam;
             ++next_;
             if (next_ < lines_.size()) {
@@ -124,13 +119,68 @@ class Splitter {
                 body += line.seam.close;
             }
         } else {
-            body += before_.close;
+            body.append(rest);
+            const Seam& seam = line.stretches[place.stretch].seam;
+            body += seam.close;
+            before_ = seam;
             const std::size_t oldLead = rules_.length(line.lead);
             line.lead = rules_.continuation(line.text);
-            line.start += taken;
-            line.length = line.length - oldLead - takenLength + rules_.length(line.lead);
+            line.start = place.at;
+            line.length = line.length - oldLead - rules_.length(rest) + rules_.length(line.lead);
         }
         bodies_.push_back(std::move(body));
+    }
+
+    struct Place {
+        std::size_t at = 0;      // offset into the line
+        std::size_t stretch = 0; // the stretch whose seam the cut takes
+    };
+
+    std::vector<Stretch> stretchesOf(std::size_t index) const {
+        const Seam before = index == 0 ? Seam{} : lines_[index - 1].seam;
+        const TextView text = lines_[index].text;
+        if (rules_.stretches) {
+            return rules_.stretches(text, before);
+        }
+        return {Stretch{text.size(), before, true, true}};
+    }
+
+    // The farthest place after the line's start where the part, its seam's closing included,
+    // stays within the limit; the first place when none does; the line's end when it has no
+    // place left.
+    Place placeToCut(const Line& line, std::size_t used) const {
+        const TextView text = line.text;
+        std::optional<Place> first;
+        std::optional<Place> farthest;
+        std::size_t at = line.start;
+        // The stretches before the line's start were used up by earlier parts.
+        const auto firstLeft = std::upper_bound(
+            line.stretches.begin(), line.stretches.end(), line.start,
+            [](std::size_t start, const Stretch& stretch) { return start < stretch.end; });
+        for (auto index = static_cast<std::size_t>(firstLeft - line.stretches.begin());
+             index < line.stretches.size(); ++index) {
+            const Stretch& stretch = line.stretches[index];
+            const std::size_t closing = rules_.length(stretch.seam.close);
+            while (at < stretch.end) {
+                used += rules_.length(text.substr(at++, 1));
+                if (used > rules_.limit && first) {
+                    return farthest ? *farthest : *first;
+                }
+                if (!(at < stretch.end ? stretch.cutInside : stretch.cutAfter)) {
+                    continue;
+                }
+                if (!first) {
+                    first = Place{at, index};
+                }
+                if (used + closing <= rules_.limit) {
+                    farthest = Place{at, index};
+                }
+            }
+        }
+        if (farthest || first) {
+            return farthest ? *farthest : *first;
+        }
+        return Place{text.size(), line.stretches.size() - 1};
     }
 
     const SplitRules& rules_;
@@ -142,6 +192,21 @@ class Splitter {
 };
 
 } // namespace
+
+int sectionCutQuality(TextView content) {
+    // A fleet's heading, a round, the shortening text.
+    constexpr std::array<TextView, 4> sectionStarts{U"Angreifer", U"Verteidiger",
+                                                    U"Die angreifende Flotte", U"="};
+    if (content.empty()) {
+        return emptyLineCut;
+    }
+    for (const TextView start : sectionStarts) {
+        if (content.starts_with(start)) {
+            return sectionCut;
+        }
+    }
+    return anyCut;
+}
 
 std::vector<Text> splitIntoParts(TextView text, const SplitRules& rules) {
     if (rules.length(text) <= rules.limit) {

@@ -19,6 +19,22 @@ struct Seam {
     Text reopen; // put in front of the next part, after its heading
 };
 
+// A stretch of a line, up to `end` (an offset into the line, past its last character), with
+// the seam of a cut inside it or right after it.
+struct Stretch {
+    std::size_t end = 0;
+    Seam seam;
+    bool cutInside = true; // a cut may go between two of its characters
+    bool cutAfter = true;  // a cut may go right after it
+};
+
+// How good a cut in front of a line is, for the lines that say where a report's sections
+// start: in front of a fleet's heading, a round or the shortening text is best, in front of
+// an empty line good. `content` is the line without what the format puts in front of it and
+// without its line break.
+enum CutQuality { poorCut = -1, anyCut = 0, emptyLineCut = 1, sectionCut = 2 };
+int sectionCutQuality(TextView content);
+
 struct SplitRules {
     // The longest part, heading and seams included, as `length` counts.
     std::size_t limit = 0;
@@ -32,6 +48,10 @@ struct SplitRules {
     // What the rest of a line that was cut in the middle, because it alone does not fit,
     // starts with in the next part.
     std::function<Text(TextView line)> continuation;
+    // The stretches of a line that alone is too long for a part, given the seam in front of
+    // the line; the last ends at the line's end. Unset: one stretch that may be cut anywhere,
+    // with the seam in front of the line.
+    std::function<std::vector<Stretch>(TextView line, const Seam& before)> stretches;
 };
 
 // The text as it stands when it fits the limit; otherwise its parts, each within the limit

@@ -1,6 +1,7 @@
 #include "options.hpp"
 
 #include "characters.hpp"
+#include "text.hpp"
 
 namespace tarvolin::convert {
 
@@ -37,17 +38,13 @@ std::u32string smileyFolder(std::u32string_view address) {
 }
 
 std::u32string alignmentTag(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Left:
-        return U"left";
-    case Alignment::Center:
-        return U"center";
-    case Alignment::Right:
-        return U"right";
-    case Alignment::Unselected:
-        break;
-    }
-    return {};
+    const int index = alignmentIndex(alignment);
+    return index < 0 ? std::u32string() : std::u32string(alignmentTags[index]);
+}
+
+std::u32string characterLimitRefusal(std::size_t limit) {
+    return U"Zeichenlimit " + decimal(limit) + U" ist zu klein: mindestens " +
+           decimal(smallestCharacterLimit) + U" Zeichen, oder 0 für kein Limit.";
 }
 
 int alignmentIndex(Alignment alignment) {

@@ -2,6 +2,8 @@
 
 #include <tarvolin/build_config.hpp>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,8 @@ enum class Alignment { Unselected, Left, Center, Right };
 // The alignment's entry in the box "ausrichten:", which is also the number the settings file
 // keeps for it: left 0, center 1, right 2; -1 for Unselected, and Unselected for any other.
 int alignmentIndex(Alignment alignment);
+// The tag names of the entries "left", "center", "right", in the box's order.
+inline constexpr std::array<std::u32string_view, 3> alignmentTags{U"left", U"center", U"right"};
 Alignment alignmentAt(int index);
 // The entries of the box in their order, as alignmentTag names them.
 std::vector<std::u32string> alignmentEntries();
@@ -44,6 +48,14 @@ inline constexpr int defenderDefaultSmiley = 1;
 // beside the largest units part.
 inline constexpr int defaultTitleLimit = 100;
 inline constexpr int minimumTitleLimit = 40;
+
+// "Zeichenlimit": the longest forum post, in characters as a forum counts them; 0 for none.
+// A limit below the smallest leaves hardly room for a line beside a part's heading, so it is
+// refused.
+inline constexpr std::size_t smallestCharacterLimit = 200;
+
+// The German message that refuses a limit from 1 to below the smallest.
+std::u32string characterLimitRefusal(std::size_t limit);
 
 struct SideLabel {
     SideMarker marker = SideMarker::None;
@@ -76,6 +88,8 @@ struct Options {
     // empty stands for the build's folder, so a saved file follows a later build's address.
     std::u32string smileyAddress;
     int titleLimit = defaultTitleLimit;
+    // "Zeichenlimit": a forum post longer than this comes in parts; 0 for no limit.
+    std::size_t characterLimit = 0;
 
     bool operator==(const Options&) const = default;
 };

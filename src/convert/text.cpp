@@ -96,8 +96,12 @@ Text decimal(std::int64_t value) {
 
 std::size_t forumLength(TextView text) {
     std::size_t length = 0;
-    for (const char32_t c : text) {
-        length += utf16Units(c);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lineBreakGoesOn =
+            text[at] == U'\r' && at + 1 < text.size() && text[at + 1] == U'\n';
+        if (!lineBreakGoesOn) {
+            length += utf16Units(text[at]);
+        }
     }
     return length;
 }

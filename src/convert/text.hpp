@@ -54,7 +54,8 @@ Text replaceFirst(TextView text, TextView from, TextView to);
 // The number in decimal digits, ungrouped, with "-" in front when negative.
 Text decimal(std::int64_t value);
 
-// The length of the text as forums count it, in UTF-16 code units.
+// The length of the text as forums count it: UTF-16 code units, as a browser's form counts
+// them, with a line break ("\r\n") one.
 std::size_t forumLength(TextView text);
 
 // The part of a text a pass has not processed yet. It only ever loses characters at its

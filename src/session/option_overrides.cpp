@@ -45,6 +45,7 @@ convert::Options resolveOptions(convert::Options fromSettings, const OptionOverr
     overrideWith(options.balance, flags.balance);
     overrideWith(options.smileyAddress, flags.smileyAddress);
     overrideWith(options.titleLimit, flags.titleLimit);
+    overrideWith(options.characterLimit, flags.characterLimit);
     if (options.coordinates == convert::CoordinateDisplay::Label) {
         convert::giveSidesAMarker(options);
     }

@@ -2,6 +2,7 @@
 
 #include "convert/options.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,7 @@ struct OptionOverrides {
     std::optional<bool> balance;
     std::optional<std::u32string> smileyAddress;
     std::optional<int> titleLimit;
+    std::optional<std::size_t> characterLimit;
 
     bool operator==(const OptionOverrides&) const = default;
 };

@@ -3,7 +3,9 @@
 #include "convert/options.hpp"
 #include "settings/ini_file.hpp"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvolin::settings {
 
@@ -17,6 +19,9 @@ inline constexpr std::u32string_view smileyAddressKey = U"SmileyURL";
 // Discord: "1" selects it whatever "bbcode" and "Messenger" say; while it is chosen both of
 // them are written "0". A file without the key keeps the format the other two give.
 inline constexpr std::u32string_view discordKey = U"Discord";
+// "Zeichenlimit": a number, 0 for none; a value below the smallest limit or not a number
+// counts as 0, and loading says so.
+inline constexpr std::u32string_view characterLimitKey = U"Zeichenlimit";
 // Written on their own, never by "Optionen speichern": the options panel toggle and the
 // preview's background.
 inline constexpr std::u32string_view showOptionsKey = U"Show";
@@ -27,6 +32,8 @@ struct OptionModel {
     convert::Options conversion;
     bool autoUpdate = true;   // "Automatisch nach Updates suchen"
     bool showOptions = false; // "Show": options panel shown (wide window)
+    // What loading found unusable and replaced, as German lines for the log.
+    std::vector<std::u32string> loadNotes;
 
     bool operator==(const OptionModel&) const = default;
 };

@@ -1,8 +1,12 @@
 #include "settings/option_table.hpp"
 
+#include "convert/characters.hpp"
+#include "convert/text.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace tarvolin::settings {
 namespace {
@@ -32,6 +36,35 @@ int numberIn(std::u32string_view value) {
     int number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number;
+}
+
+// A stored "Zeichenlimit" as a number: decimal digits only, at most nine of them.
+std::optional<std::size_t> storedLimit(std::u32string_view text) {
+    constexpr std::size_t mostDigits = 9;
+    if (text.empty() || text.size() > mostDigits ||
+        !std::all_of(text.begin(), text.end(), convert::isDecimalDigit)) {
+        return std::nullopt;
+    }
+    std::size_t limit = 0;
+    for (const char32_t digit : text) {
+        limit = limit * 10 + static_cast<std::size_t>(digit - U'0');
+    }
+    return limit;
+}
+
+// A stored limit that is no number, or too small for a part, counts as none, and loading
+// notes why.
+void restoreCharacterLimit(OptionModel& model, std::u32string_view value) {
+    const std::optional<std::size_t> limit = storedLimit(value);
+    if (limit && (*limit == 0 || *limit >= convert::smallestCharacterLimit)) {
+        model.conversion.characterLimit = *limit;
+        return;
+    }
+    model.conversion.characterLimit = 0;
+    model.loadNotes.push_back(U"Zeichenlimit „" + std::u32string(value) +
+                              U"“ aus den Einstellungen gilt nicht (mindestens " +
+                              convert::decimal(convert::smallestCharacterLimit) +
+                              U" Zeichen, 0 für kein Limit): kein Limit.");
 }
 
 template <auto field> std::u32string flagValue(const OptionModel& model) {
@@ -207,8 +240,19 @@ constexpr std::array optionKeys = {
               {},
               textValue<&Options::smileyAddress>,
               restoreText<&Options::smileyAddress>},
-    // Written last, so a file without it keeps the format the two keys above give.
+    // Written after the format keys, so a file without it keeps the format they give.
     formatKey<MarkupFormat::Discord>(discordKey, U"0"),
+    // A number, read as its text so that a stored value which is no limit can be noted.
+    OptionKey{optionsSection,
+              characterLimitKey,
+              OptionKind::Text,
+              U"0",
+              {},
+              [](const OptionModel& model) {
+                  return convert::decimal(
+                      static_cast<std::int64_t>(model.conversion.characterLimit));
+              },
+              restoreCharacterLimit},
 };
 
 } // namespace

@@ -130,13 +130,14 @@ using SaveOptionsFile = WindowTest;
 TEST_F(SaveOptionsFile, WritesTheOptionKeysInTheirOrder) {
     openWindow();
     click(ui::saveOptionsButton);
-    EXPECT_EQ(linesOfSection(settingsBytes(), "Optionen"),
-              QStringList({"Techs=0",         "Schiffszahl=0", "Nebeneinander=1", "OldSchool=0",
-                           "Untereinander=0", "Format=0",      "Quote=0",         "Ausrichten=0",
-                           "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
-                           "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
-                           "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
-                           "Bilanz=0",        "SmileyURL=",    "Discord=0"}));
+    EXPECT_EQ(
+        linesOfSection(settingsBytes(), "Optionen"),
+        QStringList({"Techs=0",         "Schiffszahl=0", "Nebeneinander=1", "OldSchool=0",
+                     "Untereinander=0", "Format=0",      "Quote=0",         "Ausrichten=0",
+                     "kurz=1",          "extremkurz=0",  "bbcode=1",        "Messenger=0",
+                     "SaveKB=0",        "Ausrichtung=0", "Text=Kabooom",    "Koords=0",
+                     "Koordsxx=0",      "Koords()=0",    "Smilie=1",        "autoupdate=1",
+                     "Bilanz=0",        "SmileyURL=",    "Discord=0",       "Zeichenlimit=0"}));
     EXPECT_EQ(linesOfSection(settingsBytes(), "Smilie"),
               QStringList({"Angreifer=3", "Verteidiger=1", "Text1=", "Text2="}));
 }

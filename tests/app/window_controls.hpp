@@ -40,6 +40,8 @@ inline constexpr const char* shorteningGroup = "LMDGroupBox3";           // "Kü
 inline constexpr const char* shorteningTextEdit = "LMDEdit1";            // shortening "Text:"
 inline constexpr const char* firstAndLastRoundRadio = "LMDRadioButton1"; // "1. Rund+Text+…"
 inline constexpr const char* summaryRadio = "LMDRadioButton2";           // "Zusammenfassung"
+inline constexpr const char* characterLimitBox = "characterLimitBox";    // "Zeichenlimit:"
+inline constexpr const char* countLine = "countLine"; // in the status line: the post's count
 
 // Tab "Farben".
 inline constexpr const char* colourGroup = "LMDGroupBox4";        // "Farben"

@@ -70,8 +70,7 @@ TEST_F(ConverterDiscord, APartBeyondTheLastIsAnError) {
     EXPECT_EQ(first.out, run({}, shortReport).out);
     const ProcessResult second = run({"--part=2"}, shortReport);
     EXPECT_EQ(second.exitStatus, 2);
-    EXPECT_NE(second.err.find("Nachricht 2 gibt es nicht, der Beitrag hat 1 Nachricht."),
-              std::string::npos)
+    EXPECT_NE(second.err.find("Teil 2 gibt es nicht, der Beitrag hat 1 Teil."), std::string::npos)
         << second.err;
 }
 

@@ -201,6 +201,32 @@ INSTANTIATE_TEST_SUITE_P(SmileyAddress, LoadOptions,
                                                  [](OptionModel&) {}}),
                          [](const auto& info) { return info.param.name; });
 
+// What loading logs for a stored "Zeichenlimit" it cannot take.
+std::u32string limitNote(const std::u32string& stored) {
+    return U"Zeichenlimit „" + stored +
+           U"“ aus den Einstellungen gilt nicht (mindestens 200 Zeichen, 0 für kein Limit): "
+           U"kein Limit.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterLimit, LoadOptions,
+    testing::Values(LoadRow{"Taken", "[Optionen]\r\nZeichenlimit=12000\r\n",
+                            [](OptionModel& m) { m.conversion.characterLimit = 12000; }},
+                    LoadRow{"TheSmallest", "[Optionen]\r\nZeichenlimit=200\r\n",
+                            [](OptionModel& m) { m.conversion.characterLimit = 200; }},
+                    LoadRow{"ZeroIsNone", "[Optionen]\r\nZeichenlimit=0\r\n", [](OptionModel&) {}},
+                    LoadRow{"BelowTheSmallest", "[Optionen]\r\nZeichenlimit=199\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"199")}; }},
+                    LoadRow{"One", "[Optionen]\r\nZeichenlimit=1\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"1")}; }},
+                    LoadRow{"NotANumber", "[Optionen]\r\nZeichenlimit=viel\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"viel")}; }},
+                    LoadRow{"Negative", "[Optionen]\r\nZeichenlimit=-5000\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"-5000")}; }},
+                    LoadRow{"Empty", "[Optionen]\r\nZeichenlimit=\r\n",
+                            [](OptionModel& m) { m.loadNotes = {limitNote(U"")}; }}),
+    [](const auto& info) { return info.param.name; });
+
 class SaveOptions : public testing::Test {
   protected:
     TempFolder folder;
@@ -214,7 +240,7 @@ TEST_F(SaveOptions, WritesTheKeysInTheirOrder) {
               "Untereinander=0\r\nFormat=0\r\nQuote=0\r\nAusrichten=0\r\nkurz=1\r\n"
               "extremkurz=0\r\nbbcode=1\r\nMessenger=0\r\nSaveKB=0\r\nAusrichtung=0\r\n"
               "Text=Kabooom\r\nKoords=0\r\nKoordsxx=0\r\nKoords()=0\r\nSmilie=1\r\n"
-              "autoupdate=1\r\nBilanz=0\r\nSmileyURL=\r\nDiscord=0\r\n"
+              "autoupdate=1\r\nBilanz=0\r\nSmileyURL=\r\nDiscord=0\r\nZeichenlimit=0\r\n"
               "[Smilie]\r\nAngreifer=3\r\nVerteidiger=1\r\nText1=\r\nText2=\r\n");
 }
 
@@ -273,6 +299,7 @@ std::vector<OptionModel> restorableModels() {
     emptyAndLabel.conversion.shortening = Shortening::FirstTextLast;
     OptionModel discord = firstStart();
     discord.conversion.format = MarkupFormat::Discord;
+    discord.conversion.characterLimit = 15000;
     return {everythingOn, nothingSelected, maskAndList, emptyAndLabel, discord, firstStart()};
 }
 

@@ -8,7 +8,8 @@ Builds the page with scripts/build-web and the converter (target tarvolin-conver
 $BUILD_DIR, default ./build) unless they are given. The settings files it imports are the
 one of a first start, which tarvolin-factory-settings of that build writes, with some keys
 changed. Checks that every report of
-tests/data/reports gives the converter's post under several option sets, that an exported
+tests/data/reports gives the converter's post under several option sets and, under a
+"Zeichenlimit", its parts, count line and suggestion, that an exported
 tarvolin.ini gives the converter the page's post, that options survive a reload, that an
 import of a broken file changes nothing, that the smiley ZIP holds the 15 GIFs and the own
 smiley folder reaches post and preview, that Discord's messages, handed out one by one, are
@@ -327,6 +328,46 @@ def check_thread_title(page: Page, results: Results, converter, work: pathlib.Pa
                   "; ".join(differences[:3]))
 
 
+def run_converter_with_errors(converter, report: pathlib.Path, settings: pathlib.Path, flags):
+    out = subprocess.run([converter, "--settings", str(settings), *flags, str(report)],
+                         check=True, capture_output=True)
+    return out.stdout.decode("utf-8"), out.stderr.decode("utf-8")
+
+
+def check_parts_and_counts(page: Page, results: Results, converter, work: pathlib.Path):
+    """The page's parts, count line and suggestion under a "Zeichenlimit" are the converter's."""
+    for fmt, options in (("bbcode", {"Format": "1", "Quote": "1", "Ausrichten": "1", "Ausrichtung": "1"}),
+                         ("rapitforum", {"bbcode": "0", "Format": "1"}),
+                         ("Messenger", {"bbcode": "0", "Messenger": "1"})):
+        for limit in ("0", "200", "2000", "5000"):
+            settings = work / f"limit-{fmt}-{limit}.ini"
+            settings.write_bytes(settings_file(dict(options, Zeichenlimit=limit),
+                                               colours="rapitforum" if fmt == "rapitforum" else "bbcode"))
+            page.open(fresh=True)
+            page.import_file(settings)
+            differences = []
+            for report in REPORTS:
+                page.convert(report.read_text(encoding="utf-8"))
+                parts = page.js("return window.tarvolinParts")
+                count = page.element("zaehlung").text
+                suggestion = page.element("passt").text
+                out, err = run_converter_with_errors(converter, report, settings, ["--count"])
+                expected_parts = out.split("\n\f\n")
+                lines = err.splitlines()
+                expected_suggestion = lines[0] if lines and lines[0].startswith("Zu lang") else ""
+                expected_count = lines[1 if expected_suggestion else 0]
+                if parts != expected_parts or count != expected_count or suggestion != expected_suggestion:
+                    differences.append(f"{report.name}: {len(parts)} parts vs {len(expected_parts)},"
+                                       f" {count!r} vs {expected_count!r}, {suggestion[:40]!r}")
+            results.check(f"{fmt} with Zeichenlimit {limit}: parts, count and suggestion are the converter's",
+                          not differences, "; ".join(differences[:3]))
+    page.open(fresh=True)
+    page.set_text("zeichenlimit", "150")
+    results.check("a Zeichenlimit below 200 is refused with a German message",
+                  page.states(["zeichenlimit"]) == ["0"] and "ist zu klein" in page.element("passt").text,
+                  page.element("passt").text)
+
+
 def click_some_options(page: Page):
     page.tab("allgemein")
     for id_ in ("format-rapitforum", "einfaerben", "techs", "quote", "kuerzen-zusammenfassung"):
@@ -521,6 +562,12 @@ def screenshots(page: Page, folder: pathlib.Path):
     page.js("document.getElementById('vorschau').scrollIntoView()")
     page.driver.save_screenshot(str(folder / "discord-wide.png"))
     page.element("vorschau").screenshot(str(folder / "discord-preview.png"))
+    page.open(fresh=True)
+    page.set_text("zeichenlimit", "5000")
+    page.convert(report)
+    page.js("document.getElementById('zaehlung').scrollIntoView({block: 'center'})")
+    time.sleep(0.4)
+    page.driver.save_screenshot(str(folder / "parts.png"))
     page.driver.set_window_size(1366, 900)
     print(f"screenshots: {folder}")
 
@@ -550,6 +597,7 @@ def main():
             check_option_sets(page, results, converter, work)
             check_thread_title(page, results, converter, work)
             check_discord_messages(page, results, converter, work)
+            check_parts_and_counts(page, results, converter, work)
             check_export_reload_import(page, results, converter, work)
             check_smiley_download(page, results)
             check_verdicts(page, results)

@@ -2,6 +2,7 @@
 
 #include "characters.hpp"
 #include "discord_html.hpp"
+#include "html_escape.hpp"
 #include "markup.hpp"
 
 #include <algorithm>
@@ -267,39 +268,6 @@ void pairTags(std::vector<Token>& tokens) {
     }
 }
 
-void appendEscaped(Text& html, TextView text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        switch (text[i]) {
-        case U'&':
-            html += U"&amp;";
-            break;
-        case U'<':
-            html += U"&lt;";
-            break;
-        case U'>':
-            html += U"&gt;";
-            break;
-        case U'"':
-            html += U"&quot;";
-            break;
-        case U'\'':
-            html += U"&#39;";
-            break;
-        case U'\r':
-            html += U"<br>";
-            if (i + 1 < text.size() && text[i + 1] == U'\n') {
-                ++i;
-            }
-            break;
-        case U'\n':
-            html += U"<br>";
-            break;
-        default:
-            html += text[i];
-        }
-    }
-}
-
 // A smiley number as the post writes it: firstSmiley to lastSmiley, no leading zero.
 std::optional<int> smileyNumber(TextView digits) {
     if (digits.empty() || digits.size() > 2 || digits.front() == U'0' ||
@@ -328,7 +296,7 @@ void appendImage(Text& html, TextView address, TextView smileys) {
         return;
     }
     html += U"<span class=\"image\" style=\"background-color:#6b6b6b; color:#ffffff\">&nbsp;Bild: ";
-    appendEscaped(html, address);
+    appendHtmlEscaped(html, address);
     html += U"&nbsp;</span>";
 }
 
@@ -397,7 +365,7 @@ void appendToken(Text& html, const Token& token, TextView smileys) {
     case Kind::Open:
     case Kind::Close:
         if (!token.paired) {
-            appendEscaped(html, token.source);
+            appendHtmlEscaped(html, token.source);
         } else if (token.kind == Kind::Open) {
             appendOpening(html, token);
         } else {
@@ -409,11 +377,11 @@ void appendToken(Text& html, const Token& token, TextView smileys) {
         break;
     case Kind::RawUrl:
         html += linkOpening;
-        appendEscaped(html, token.value);
+        appendHtmlEscaped(html, token.value);
         html += U"</span>";
         break;
     case Kind::Text:
-        appendEscaped(html, token.source);
+        appendHtmlEscaped(html, token.source);
         break;
     }
 }
@@ -435,7 +403,7 @@ Text postToHtml(TextView post, MarkupFormat format, TextView smileyAddress) {
     html.reserve(post.size() + post.size() / 4);
     switch (markupOf(format).language) {
     case PostLanguage::PlainText:
-        appendEscaped(html, post);
+        appendHtmlEscaped(html, post);
         return html;
     case PostLanguage::DiscordMarkdown:
         return discordPostToHtml(post);

@@ -2,6 +2,7 @@
 
 #include "characters.hpp"
 #include "discord_markdown.hpp"
+#include "html_escape.hpp"
 
 #include <array>
 #include <map>
@@ -56,36 +57,7 @@ Text hexColour(std::uint32_t rgb) {
 }
 
 void appendEscaped(Text& html, char32_t c) {
-    switch (c) {
-    case U'&':
-        html += U"&amp;";
-        break;
-    case U'<':
-        html += U"&lt;";
-        break;
-    case U'>':
-        html += U"&gt;";
-        break;
-    case U'"':
-        html += U"&quot;";
-        break;
-    case U'\'':
-        html += U"&#39;";
-        break;
-    case U'\r':
-        break;
-    case U'\n':
-        html += U"<br>";
-        break;
-    default:
-        html += c;
-    }
-}
-
-void appendEscaped(Text& html, TextView text) {
-    for (const char32_t c : text) {
-        appendEscaped(html, c);
-    }
+    appendHtmlEscaped(html, TextView(&c, 1));
 }
 
 bool isAsciiPunctuation(char32_t c) {
@@ -178,13 +150,13 @@ bool startsAddress(TextView text) {
 
 void appendLink(Text& html, TextView address) {
     html += U"<span class=\"link\" style=\"color:" + Text(linkColour) + U"\">";
-    appendEscaped(html, address);
+    appendHtmlEscaped(html, address);
     html += U"</span>";
 }
 
 void appendMention(Text& html, TextView text) {
     html += U"<span class=\"mention\" style=\"color:#c9cdfb; background-color:#3c4270\">";
-    appendEscaped(html, text);
+    appendHtmlEscaped(html, text);
     html += U"</span>";
 }
 
@@ -270,11 +242,11 @@ class InlineWriter {
         const auto found = closers_.find(text, run, fence, false);
         const std::size_t close = found.value_or(run);
         if (close == run) {
-            appendEscaped(html_, fence);
+            appendHtmlEscaped(html_, fence);
             return run;
         }
         html_ += U"<code style=\"background-color:" + Text(codeBackground) + U"\">";
-        appendEscaped(html_, text.substr(run, close - run));
+        appendHtmlEscaped(html_, text.substr(run, close - run));
         html_ += U"</code>";
         return close + run;
     }
@@ -460,7 +432,7 @@ class BlockWriter {
             if (language == U"ansi") {
                 appendAnsi(html_, code);
             } else {
-                appendEscaped(html_, code);
+                appendHtmlEscaped(html_, code);
             }
             html_ += U"</pre>";
             return end - at + 1;

@@ -38,6 +38,11 @@ constexpr bool isGap(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u00A0';
 }
 
+// A blank or a tab, without the no-break space that isGap also counts.
+constexpr bool isBlankOrTab(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
+
 // Forums count text in UTF-16 code units: a character beyond the basic plane takes two.
 constexpr std::size_t utf16Units(char32_t c) {
     return c > 0xFFFF ? 2 : 1;

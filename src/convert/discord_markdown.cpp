@@ -134,7 +134,6 @@ std::optional<AnsiColour> namedColour(TextView value) {
     return std::nullopt;
 }
 
-
 TagPair ansiTags(TextView value, TextView attributes) {
     const auto ansi = ansiColourOf(value);
     if (!ansi) {
@@ -149,10 +148,6 @@ void appendText(Text& text, char32_t c, bool escape) {
         text += U'\\';
     }
     text += c;
-}
-
-bool isBlank(char32_t c) {
-    return c == U' ' || c == U'\t';
 }
 
 } // namespace
@@ -259,7 +254,7 @@ Text safeBody(TextView body, bool coloured) {
         } else if (coloured && c == U'`' && at + 1 < body.size() && body[at + 1] == U'`') {
             safe += zeroWidthSpace;
         }
-        lineStart = c == U'\n' || (lineStart && isBlank(c));
+        lineStart = c == U'\n' || (lineStart && isBlankOrTab(c));
     }
     return safe;
 }

@@ -24,12 +24,7 @@ void giveSidesAMarker(Options& options) {
 }
 
 std::u32string smileyFolder(std::u32string_view address) {
-    while (!address.empty() && isGap(address.front())) {
-        address.remove_prefix(1);
-    }
-    while (!address.empty() && isGap(address.back())) {
-        address.remove_suffix(1);
-    }
+    address = trimmed(address, isGap);
     std::u32string folder(address.empty() ? build::smileyBaseUrl : address);
     if (!folder.ends_with(U'/')) {
         folder += U'/';

@@ -89,6 +89,16 @@ Text replaceFirst(TextView text, TextView from, TextView to) {
     return result;
 }
 
+TextView trimmed(TextView text, bool (*isTrimmed)(char32_t)) {
+    while (!text.empty() && isTrimmed(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isTrimmed(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 Text decimal(std::int64_t value) {
     const std::string digits = std::to_string(value);
     return Text(digits.begin(), digits.end());

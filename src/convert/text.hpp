@@ -54,6 +54,9 @@ Text replaceFirst(TextView text, TextView from, TextView to);
 // The number in decimal digits, ungrouped, with "-" in front when negative.
 Text decimal(std::int64_t value);
 
+// The text without the characters around it for which `isTrimmed` holds.
+TextView trimmed(TextView text, bool (*isTrimmed)(char32_t));
+
 // The length of the text as forums count it: UTF-16 code units, as a browser's form counts
 // them, with a line break ("\r\n") one.
 std::size_t forumLength(TextView text);

@@ -21,25 +21,11 @@ constexpr TextView nameSeparator = U", ";
 constexpr TextView sideSeparator = U" vs. ";
 constexpr char32_t ellipsis = U'…';
 
-bool isBlank(char32_t c) {
-    return c == U' ' || c == U'\t';
-}
-
-TextView withoutBlanksAround(TextView text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // The player's name when the line is a fleet heading of the side: "Angreifer NAME (...)", the
 // name reaching up to the line's last " (", without the blanks and tabs around it. A heading
 // that names no one, such as "Angreifer (1:2:3)", gives an empty name.
 std::optional<TextView> headingName(TextView line, TextView sideAndBlank) {
-    while (!line.empty() && isBlank(line.back())) {
+    while (!line.empty() && isBlankOrTab(line.back())) {
         line.remove_suffix(1);
     }
     if (!line.starts_with(sideAndBlank) || !line.ends_with(U')')) {
@@ -50,7 +36,8 @@ std::optional<TextView> headingName(TextView line, TextView sideAndBlank) {
         return std::nullopt;
     }
     const std::size_t start = sideAndBlank.size();
-    return opening > start ? withoutBlanksAround(line.substr(start, opening - start)) : TextView{};
+    return opening > start ? trimmed(line.substr(start, opening - start), isBlankOrTab)
+                           : TextView{};
 }
 
 // The players of one side, each once, in the order of their first heading.
@@ -110,7 +97,7 @@ Sides readSides(TextView report) {
 // marks or an emoji sequence, and not right after a blank, which would stand before the "…".
 bool isCutPoint(TextView name, std::size_t at) {
     return at == 0 || (!extendsPrevious(name[at]) && name[at - 1] != zeroWidthJoiner &&
-                       !isBlank(name[at - 1]));
+                       !isBlankOrTab(name[at - 1]));
 }
 
 // Where the name's first character, with what belongs to it, ends.
